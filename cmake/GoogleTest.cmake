@@ -1,0 +1,26 @@
+# GoogleTest from the system: the installed package natively, and built from
+# Debian's sources for the cross build. Nothing is downloaded.
+if(CMAKE_CROSSCOMPILING)
+    set(QUORBIX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the cross build")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${QUORBIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+    find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+# quorbix_add_test(name source... [LIBRARIES library...] [ENVIRONMENT var=value...]): one test executable
+# with the shared main. Natively each test case is a CTest entry of its own;
+# under Wine, where every start costs seconds, the executable is one entry.
+function(quorbix_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "LIBRARIES;ENVIRONMENT")
+    add_executable(${name} ${TEST_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${TEST_LIBRARIES} GTest::gtest_main quorbix_warnings)
+    if(CMAKE_CROSSCOMPILING)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
+    endif()
+endfunction()

@@ -1,0 +1,15 @@
+#include "MemoryException.h"
+
+namespace {
+
+[[noreturn]] void ThrowMemoryException()
+{
+    throw CMemoryException();
+}
+
+} // namespace
+
+void InstallMemoryExceptionHandler()
+{
+    std::set_new_handler(ThrowMemoryException);
+}

@@ -1,0 +1,61 @@
+// CString: the platform's wide-character string, with the operations that the
+// operators, the report and the dialogs use.
+#pragma once
+
+#include "Win32Types.h"
+
+#include <string>
+#include <string_view>
+
+class CString {
+public:
+    CString() = default;
+    CString(const wchar_t* text); // NOLINT(google-explicit-constructor): as the platform's
+    // Converts from the thread's ANSI code page (Windows) or the C library's
+    // multibyte encoding (elsewhere). Text that does not convert gives empty.
+    explicit CString(const char* text);
+
+    operator const wchar_t*() const noexcept { return m_text.c_str(); } // NOLINT(google-explicit-constructor)
+
+    CString& operator=(const wchar_t* text);
+    CString& operator+=(const wchar_t* text);
+    CString& operator+=(const CString& text);
+
+    int GetLength() const noexcept { return static_cast<int>(m_text.size()); }
+    bool IsEmpty() const noexcept { return m_text.empty(); }
+
+    // Index of the first occurrence of sub at or after start, or -1. Also -1
+    // for a null sub or a start outside 0..GetLength(); an empty sub is found
+    // at start.
+    int Find(const wchar_t* sub, int start = 0) const noexcept;
+
+    // printf-style formatting that replaces the whole content. Numbers always
+    // use a full stop as the decimal point. Throws CInvalidArgException when
+    // the format cannot be expanded.
+    void Format(const wchar_t* format, ...);
+
+#ifdef _WIN32
+    // (windows.h makes this LoadStringW.) Replaces the content with string
+    // resource id of the program; returns
+    // FALSE and leaves the content alone when there is no such string.
+    BOOL LoadString(UINT id);
+#endif
+
+    std::wstring_view View() const noexcept { return m_text; }
+
+    friend bool operator==(const CString& left, const CString& right) noexcept
+    {
+        return left.m_text == right.m_text;
+    }
+    friend bool operator==(const CString& left, const wchar_t* right) noexcept
+    {
+        return left.View() == (right == nullptr ? std::wstring_view() : std::wstring_view(right));
+    }
+
+private:
+    std::wstring m_text;
+};
+
+// UTF-8 form of wide text (UTF-16 where wchar_t has 16 bits, UTF-32
+// elsewhere); an unpaired surrogate or invalid code point becomes U+FFFD.
+std::string ToUtf8(std::wstring_view text);

@@ -1,0 +1,14 @@
+// The demonstration report: the results of a fixed list of named-operator
+// expressions, one a line, each behind a label that spells it out. Lines end
+// with CR LF; the last line has none.
+#pragma once
+
+#include <DWordArray.h>
+#include <String.h>
+
+// Appends the whole report behind whatever report already holds.
+void AppendDemonstrationReport(CString& report);
+
+// The sections, for AppendDemonstrationReport. dwa is the array 1, 1, 2, 3,
+// 5, 8, 13, 21; s is scratch space that the sections share.
+void AppendHardWaySection(CString& report, CDWordArray& dwa, CString& s);

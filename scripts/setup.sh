@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on Debian or Ubuntu, and creates the
+# project's own Wine prefix. Does nothing that is already done.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+prefix=${QUORBIX_WINEPREFIX:-$root/build/wineprefix}
+
+packages=(
+  cmake g++ clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
+  valgrind clang-tidy cppcheck
+  g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
+  wine wine32:i386 xvfb xauth x11-apps imagemagick python3-pefile
+)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+missing_packages() {
+  local package
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      echo "$package"
+  done
+}
+
+install_packages() {
+  local missing
+  missing=$(missing_packages)
+  [ -z "$missing" ] && return
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+  fi
+  as_root apt-get update -q
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends $missing
+}
+
+create_wine_prefix() {
+  [ -f "$prefix/.quorbix-ready" ] && return
+  mkdir -p "$prefix"
+  export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot --init >/dev/null 2>&1
+  # A crash must end the program, not wait for a click on a dialog nobody sees.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wineserver -w
+  touch "$prefix/.quorbix-ready"
+}
+
+install_packages
+create_wine_prefix

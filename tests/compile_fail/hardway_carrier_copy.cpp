@@ -1,0 +1,9 @@
+// expect-error: use of deleted function
+// A copied by-value carrier would refer to the other carrier's value.
+#include <ContainsHardWay.h>
+
+void Check(CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>& carrier)
+{
+    auto copy = carrier;
+    static_cast<void>(copy);
+}

@@ -1,0 +1,8 @@
+// expect-error: no match for 'operator<'
+// The first result, a bool, has no operator< of its own.
+#include <ContainsHardWay.h>
+
+bool Check()
+{
+    return L"abc" CONTAINS_HARDWAY L"b" CONTAINS_HARDWAY L"c";
+}

@@ -1,0 +1,8 @@
+// expect-error: no match for 'operator<'
+// No left operand of type double is declared.
+#include <ContainsHardWay.h>
+
+bool Check()
+{
+    return 2.5 CONTAINS_HARDWAY 2;
+}

@@ -1,0 +1,9 @@
+// expect-error: cannot bind rvalue reference of type 'CQuorbixToken_containshardway&&'
+// operator< takes only the keyword's temporary token, never a named one.
+#include <ContainsHardWay.h>
+
+bool Check()
+{
+    CQuorbixToken_containshardway token;
+    return (L"abc" < token) > L"b";
+}

@@ -1,0 +1,9 @@
+// expect-error: use of deleted function 'CQuorbixToken_containshardway::CQuorbixToken_containshardway\(const CQuorbixToken_containshardway&\)'
+// A copied token would be a second owner of its carrier.
+#include <ContainsHardWay.h>
+
+void Check()
+{
+    CQuorbixToken_containshardway token;
+    CQuorbixToken_containshardway copy(token);
+}

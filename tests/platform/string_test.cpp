@@ -1,0 +1,149 @@
+#include <InvalidArgException.h>
+#include <String.h>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+struct FindCase {
+    const wchar_t* text;
+    const wchar_t* sub;
+    int start;
+    int expected;
+};
+
+class StringFind : public testing::TestWithParam<FindCase> {};
+
+TEST_P(StringFind, ReturnsIndexOrMinusOne)
+{
+    const FindCase& c = GetParam();
+    EXPECT_EQ(CString(c.text).Find(c.sub, c.start), c.expected);
+}
+
+// text, sub, start, expected
+INSTANTIATE_TEST_SUITE_P(Cases, StringFind,
+    testing::Values(
+        FindCase{L"Happy Birthday", L"Birth", 0, 6},
+        FindCase{L"Happy Birthday", L"birth", 0, -1},   // case-sensitive
+        FindCase{L"Happy Birthday", L"Happy", 1, -1},   // before start
+        FindCase{L"abcabc", L"bc", 2, 4},               // first at or after start
+        FindCase{L"abc", L"abc", 0, 0},
+        FindCase{L"abc", L"abcd", 0, -1},
+        FindCase{L"abc", L"c", 3, -1},
+        FindCase{L"abc", L"", 0, 0},                    // empty sub is found at start
+        FindCase{L"abc", L"", 2, 2},
+        FindCase{L"abc", L"", 3, 3},                    // start may equal the length
+        FindCase{L"abc", L"", 4, -1},                   // but not exceed it
+        FindCase{L"abc", L"a", -1, -1},                 // negative start
+        FindCase{L"abc", nullptr, 0, -1},               // null sub
+        FindCase{L"", L"", 0, 0},
+        FindCase{L"", L"a", 0, -1},
+        FindCase{nullptr, L"", 0, 0}));                 // null text is empty
+
+TEST(String, ConstructionGivesTheTextOrEmpty)
+{
+    EXPECT_TRUE(CString().IsEmpty());
+    EXPECT_TRUE(CString(static_cast<const wchar_t*>(nullptr)).IsEmpty());
+    EXPECT_TRUE(CString(static_cast<const char*>(nullptr)).IsEmpty());
+    EXPECT_TRUE(CString("").IsEmpty());
+    EXPECT_EQ(CString("Birth"), L"Birth");
+    EXPECT_EQ(CString(L"Birth").GetLength(), 5);
+    EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(CString(L"x y"))), L"x y");
+}
+
+TEST(String, AppendAndAssignChangeOnlyWhatTheySay)
+{
+    CString s(L"ab");
+    s += L"cd";
+    s += static_cast<const wchar_t*>(nullptr);
+    s += CString(L"ef");
+    EXPECT_EQ(s, L"abcdef");
+    s += s; // appending itself reads the text before it grows
+    EXPECT_EQ(s, L"abcdefabcdef");
+    s = L"Happy Birthday";
+    EXPECT_EQ(s, L"Happy Birthday");
+    s = static_cast<const wchar_t*>(nullptr);
+    EXPECT_TRUE(s.IsEmpty());
+}
+
+TEST(String, EqualityComparesTheText)
+{
+    EXPECT_EQ(CString(L"a"), CString(L"a"));
+    EXPECT_NE(CString(L"a"), CString(L"A"));
+    EXPECT_TRUE(CString() == static_cast<const wchar_t*>(nullptr));
+    EXPECT_TRUE(L"a" == CString(L"a"));
+}
+
+struct FormatCase {
+    double value;
+    const wchar_t* expected;
+};
+
+class StringFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(StringFormat, FixedSixDecimals)
+{
+    CString s(L"previous content");
+    s.Format(L"%f", GetParam().value);
+    EXPECT_EQ(s, GetParam().expected);
+}
+
+// value, expected
+INSTANTIATE_TEST_SUITE_P(Cases, StringFormat,
+    testing::Values(
+        FormatCase{81.0, L"81.000000"},
+        FormatCase{36.462159326480772, L"36.462159"},
+        FormatCase{22.459157688218320, L"22.459158"},
+        FormatCase{9.869604378534024, L"9.869604"},
+        FormatCase{0.0, L"0.000000"},
+        FormatCase{-0.5, L"-0.500000"},
+        FormatCase{1234567.0, L"1234567.000000"}));  // no digit grouping
+
+TEST(String, FormatGrowsForLongResults)
+{
+    CString s;
+    s.Format(L"%f", 1e300);
+    EXPECT_EQ(s.GetLength(), 301 + 7);
+    EXPECT_EQ(s.Find(L".000000"), 301);
+}
+
+TEST(String, FormatRejectsANullFormat)
+{
+    CString s(L"kept");
+    EXPECT_THROW(s.Format(nullptr), CInvalidArgException);
+    EXPECT_EQ(s, L"kept");
+}
+
+#ifndef _WIN32
+TEST(String, FormatUsesAFullStopWhateverTheLocale)
+{
+    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"};
+    const char* chosen = nullptr;
+    for (const char* name : commaLocales) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            chosen = name;
+            break;
+        }
+    }
+    if (chosen == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    CString s;
+    s.Format(L"%f", 2.5);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(s, L"2.500000") << "under " << chosen;
+}
+#endif
+
+TEST(String, Utf8OfWideText)
+{
+    EXPECT_EQ(ToUtf8(L"Birth\r\n"), "Birth\r\n");
+    EXPECT_EQ(ToUtf8(L"\u00e9\u20ac"), "\xc3\xa9\xe2\x82\xac");
+    EXPECT_EQ(ToUtf8(L"\U0001F600"), "\xf0\x9f\x98\x80");
+    EXPECT_EQ(ToUtf8(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xef\xbf\xbd");
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// Test-only replacement of global allocation: counts allocations and releases
+// and can make a chosen allocation fail with CMemoryException, as the
+// platform's allocator does when memory runs out.
+#pragma once
+
+class CountingAllocator {
+public:
+    static long Allocations();
+    static long Releases();
+    static long Live() { return Allocations() - Releases(); }
+
+    // Makes the n-th allocation from now on fail (1 = the next one); 0 turns
+    // failing off.
+    static void FailAllocation(long n);
+};
+
+// Counts from where it was created.
+class AllocationWindow {
+public:
+    AllocationWindow()
+        : m_allocations(CountingAllocator::Allocations()), m_releases(CountingAllocator::Releases())
+    {
+    }
+    long Allocations() const { return CountingAllocator::Allocations() - m_allocations; }
+    long Releases() const { return CountingAllocator::Releases() - m_releases; }
+    long Live() const { return Allocations() - Releases(); }
+
+private:
+    long m_allocations;
+    long m_releases;
+};
+
+// Fails the n-th allocation while it lives.
+class ScopedAllocationFailure {
+public:
+    explicit ScopedAllocationFailure(long n) { CountingAllocator::FailAllocation(n); }
+    ~ScopedAllocationFailure() { CountingAllocator::FailAllocation(0); }
+    ScopedAllocationFailure(const ScopedAllocationFailure&) = delete;
+    ScopedAllocationFailure& operator=(const ScopedAllocationFailure&) = delete;
+};

@@ -1,0 +1,17 @@
+# Runs quorbix-report (under its emulator, if any): without arguments it must
+# print exactly the expected bytes; with one it must refuse with usage and 2.
+execute_process(COMMAND ${TOOL} RESULT_VARIABLE status OUTPUT_FILE report.out ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "quorbix-report exited with ${status}: ${errors}")
+endif()
+file(SHA256 report.out actual)
+file(SHA256 ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+    file(READ report.out text)
+    message(FATAL_ERROR "quorbix-report printed other bytes than ${EXPECTED}:\n${text}")
+endif()
+
+execute_process(COMMAND ${TOOL} --verbose RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 2 OR NOT errors MATCHES "^usage: .*--verbose" OR NOT output STREQUAL "")
+    message(FATAL_ERROR "an unknown argument gave ${status}, '${output}', '${errors}'")
+endif()
