@@ -1,0 +1,36 @@
+// The main dialog: the demonstration report in an edit box, an About item on
+// the system menu, and the program's icon, painted by the dialog itself while
+// it is minimised.
+#pragma once
+
+#include <Dialog.h>
+#include <String.h>
+
+#include "res/resource.h"
+
+// Where an icon of iconExtent pixels starts when centred in clientExtent
+// pixels; may be negative. The division truncates toward zero.
+constexpr int CentredIconOffset(int clientExtent, int iconExtent) noexcept
+{
+    return (clientExtent - iconExtent + 1) / 2;
+}
+
+class CQuorbixTestDlg : public CDialog {
+public:
+    explicit CQuorbixTestDlg(CWnd* pParent);
+
+    enum { IDD = IDD_MAIN };
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+
+    DECLARE_MESSAGE_MAP()
+
+    HICON m_hMainIcon;
+    CString m_strReport;
+};
