@@ -10,7 +10,7 @@ packages=(
   cmake g++ clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
   valgrind clang-tidy cppcheck
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
-  wine wine32:i386 xvfb xauth x11-apps imagemagick python3-pefile
+  wine wine32:i386 fonts-wine xvfb xauth x11-apps imagemagick python3-pefile
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -46,5 +46,24 @@ create_wine_prefix() {
   touch "$prefix/.quorbix-ready"
 }
 
+# The test drivers and the screenshot tool run in Wine virtual desktops of
+# their own (the programs that they start join them): a virtual desktop draws
+# window frames and captions, and without a window manager it spares the two
+# seconds that Wine waits whenever a window is hidden. Wine finds its own
+# fonts (dialog text, the caption buttons' glyphs) only in the prefix.
+configure_desktops() {
+  local marker=$prefix/.quorbix-desktops program
+  [ -f "$marker" ] && return
+  export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  cp /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$prefix/drive_c/windows/Fonts/"
+  for program in app_window_test app_dialog_test quorbix-show; do
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$program" /d 1024x768 /f >/dev/null 2>&1
+    wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$program.exe\\Explorer" /v Desktop /d "$program" /f >/dev/null 2>&1
+  done
+  wineserver -w
+  touch "$marker"
+}
+
 install_packages
 create_wine_prefix
+configure_desktops

@@ -1,0 +1,184 @@
+#include "Driver.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+RunningProgram::RunningProgram(const std::wstring& path, const std::wstring& arguments)
+{
+    std::wstring commandLine = L"\"" + path + L"\"";
+    if (!arguments.empty()) {
+        commandLine += L" " + arguments;
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process)) {
+        throw std::runtime_error("cannot start the program (error " + std::to_string(::GetLastError()) + ")");
+    }
+    ::CloseHandle(process.hThread);
+    m_process = process.hProcess;
+    m_processId = process.dwProcessId;
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (::WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT) {
+        ::TerminateProcess(m_process, 99);
+        ::WaitForSingleObject(m_process, kWindowTimeout);
+    }
+    ::CloseHandle(m_process);
+}
+
+namespace {
+
+struct WindowSearch {
+    DWORD processId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectVisibleWindow(HWND window, LPARAM context)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(context);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && ::IsWindowVisible(window)) {
+        search->found.push_back(window);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<HWND> RunningProgram::Windows() const
+{
+    WindowSearch search{m_processId, {}};
+    ::EnumWindows(CollectVisibleWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND RunningProgram::WaitForWindow(const wchar_t* caption, DWORD timeout) const
+{
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND window : Windows()) {
+                if (WindowText(window) == caption) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeout);
+    return found;
+}
+
+std::optional<DWORD> RunningProgram::WaitForExit(DWORD timeout)
+{
+    if (::WaitForSingleObject(m_process, timeout) != WAIT_OBJECT_0) {
+        ::TerminateProcess(m_process, 99);
+        ::WaitForSingleObject(m_process, kWindowTimeout);
+        return std::nullopt;
+    }
+    DWORD code = 0;
+    ::GetExitCodeProcess(m_process, &code);
+    return code;
+}
+
+std::wstring WindowText(HWND window)
+{
+    DWORD_PTR length = 0;
+    if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kWindowTimeout, &length)) {
+        return L"";
+    }
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                               SMTO_ABORTIFHUNG, kWindowTimeout, &copied)) {
+        return L"";
+    }
+    text.resize(copied);
+    return text;
+}
+
+std::wstring ClassName(HWND window)
+{
+    wchar_t name[256] = {};
+    const int length = ::GetClassNameW(window, name, 256);
+    return std::wstring(name, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+bool PressKeys(HWND window, std::initializer_list<WORD> keys)
+{
+    if (!::SetForegroundWindow(window) || !WaitUntil([&] { return ::GetForegroundWindow() == window; })) {
+        return false;
+    }
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    const auto count = static_cast<UINT>(inputs.size());
+    return ::SendInput(count, inputs.data(), sizeof(INPUT)) == count;
+}
+
+bool SaveWindowImage(HWND window, const std::wstring& bmpPath)
+{
+    RECT frame{};
+    if (!::GetWindowRect(window, &frame)) {
+        return false;
+    }
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int stride = (width * 3 + 3) & ~3;
+
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    header.biSizeImage = static_cast<DWORD>(stride * height);
+
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    void* pixels = nullptr;
+    HBITMAP image =
+        ::CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &pixels, nullptr, 0);
+    bool captured = false;
+    if (image != nullptr) {
+        HGDIOBJ previous = ::SelectObject(memory, image);
+        captured = ::BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY) != FALSE;
+        ::GdiFlush();
+        ::SelectObject(memory, previous);
+    }
+    bool written = false;
+    if (captured) {
+        BITMAPFILEHEADER file{};
+        file.bfType = 0x4D42; // "BM"
+        file.bfOffBits = sizeof file + sizeof header;
+        file.bfSize = file.bfOffBits + header.biSizeImage;
+        if (FILE* out = _wfopen(bmpPath.c_str(), L"wb")) {
+            written = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
+                      std::fwrite(pixels, header.biSizeImage, 1, out) == 1;
+            written = std::fclose(out) == 0 && written;
+        }
+    }
+    if (image != nullptr) {
+        ::DeleteObject(image);
+    }
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return written;
+}

@@ -1,0 +1,67 @@
+// Driving a Windows program from outside, as a user would, through the Win32
+// API: start it, find its windows, read them, press keys, wait for its end.
+// Every wait has a deadline; a program still running at the end is killed.
+#pragma once
+
+#include <Win32Types.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr DWORD kWindowTimeout = 10000; // milliseconds
+
+class RunningProgram {
+public:
+    // Starts path with arguments (quoted and appended to the path); throws
+    // std::runtime_error when it cannot.
+    explicit RunningProgram(const std::wstring& path, const std::wstring& arguments = L"");
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    // Kills the program if it still runs.
+    ~RunningProgram();
+
+    DWORD ProcessId() const noexcept { return m_processId; }
+
+    // The program's visible top-level windows.
+    std::vector<HWND> Windows() const;
+    // The first visible top-level window of the program with this caption,
+    // waiting for it up to timeout; null when there is none by then.
+    HWND WaitForWindow(const wchar_t* caption, DWORD timeout = kWindowTimeout) const;
+    // The exit code, or nothing when the program still runs after timeout
+    // (then it is killed).
+    std::optional<DWORD> WaitForExit(DWORD timeout = kWindowTimeout);
+
+private:
+    HANDLE m_process = nullptr;
+    DWORD m_processId = 0;
+};
+
+std::wstring WindowText(HWND window);
+std::wstring ClassName(HWND window);
+
+// Brings window to the front and presses the keys together (the first ones
+// held while the last is pressed), then lets them go. False when the window
+// system refused the window or the input.
+bool PressKeys(HWND window, std::initializer_list<WORD> keys);
+
+// Waits until condition() holds, polling, up to timeout; its last result.
+template <typename Condition>
+bool WaitUntil(Condition condition, DWORD timeout = kWindowTimeout)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + timeout;
+    for (;;) {
+        if (condition()) {
+            return true;
+        }
+        if (::GetTickCount64() >= deadline) {
+            return false;
+        }
+        ::Sleep(10);
+    }
+}
+
+// The window's image on the screen, frame included, as a 24-bit BMP file.
+// False when it could not be captured or written.
+bool SaveWindowImage(HWND window, const std::wstring& bmpPath);
