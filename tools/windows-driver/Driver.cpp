@@ -114,6 +114,11 @@ bool PressKeys(HWND window, std::initializer_list<WORD> keys)
     if (!::SetForegroundWindow(window) || !WaitUntil([&] { return ::GetForegroundWindow() == window; })) {
         return false;
     }
+    return SendKeys(keys);
+}
+
+bool SendKeys(std::initializer_list<WORD> keys)
+{
     std::vector<INPUT> inputs;
     for (WORD key : keys) {
         INPUT input{};
@@ -130,6 +135,34 @@ bool PressKeys(HWND window, std::initializer_list<WORD> keys)
     }
     const auto count = static_cast<UINT>(inputs.size());
     return ::SendInput(count, inputs.data(), sizeof(INPUT)) == count;
+}
+
+bool ClickAt(POINT point)
+{
+    // Absolute mouse positions run from 0 to 65535 across the screen; aim a
+    // quarter pixel in, so that truncating and rounding both land on point.
+    const int width = ::GetSystemMetrics(SM_CXSCREEN);
+    const int height = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = (point.x * 65536 + 16384) / width;
+        input.mi.dy = (point.y * 65536 + 16384) / height;
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    return ::SendInput(3, inputs, sizeof(INPUT)) == 3;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) {
+        return nullptr;
+    }
+    return info.hwndFocus;
 }
 
 bool SaveWindowImage(HWND window, const std::wstring& bmpPath)

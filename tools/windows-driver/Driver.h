@@ -23,6 +23,7 @@ public:
     ~RunningProgram();
 
     DWORD ProcessId() const noexcept { return m_processId; }
+    bool HasEnded() const noexcept { return ::WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }
 
     // The program's visible top-level windows.
     std::vector<HWND> Windows() const;
@@ -41,10 +42,18 @@ private:
 std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
 
-// Brings window to the front and presses the keys together (the first ones
-// held while the last is pressed), then lets them go. False when the window
-// system refused the window or the input.
+// Presses the keys together (the first ones held while the last is pressed),
+// then lets them go, as keyboard input to whatever has the focus. False when
+// the window system refused the input.
+bool SendKeys(std::initializer_list<WORD> keys);
+// The same, after bringing window to the front; false also when it would
+// not come to the front.
 bool PressKeys(HWND window, std::initializer_list<WORD> keys);
+// A left click of the mouse at a point of the screen.
+bool ClickAt(POINT point);
+
+// The window of the same thread as window that has the keyboard focus.
+HWND FocusOf(HWND window);
 
 // Waits until condition() holds, polling, up to timeout; its last result.
 template <typename Condition>
