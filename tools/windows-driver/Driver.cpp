@@ -50,19 +50,19 @@ BOOL CALLBACK CollectVisibleWindow(HWND window, LPARAM context)
 
 } // namespace
 
-std::vector<HWND> RunningProgram::Windows() const
+std::vector<HWND> VisibleWindowsOf(DWORD processId)
 {
-    WindowSearch search{m_processId, {}};
+    WindowSearch search{processId, {}};
     ::EnumWindows(CollectVisibleWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-HWND RunningProgram::WaitForWindow(const wchar_t* caption, DWORD timeout) const
+HWND WaitForWindowOf(DWORD processId, const wchar_t* caption, DWORD timeout)
 {
     HWND found = nullptr;
     WaitUntil(
         [&] {
-            for (HWND window : Windows()) {
+            for (HWND window : VisibleWindowsOf(processId)) {
                 if (WindowText(window) == caption) {
                     found = window;
                     return true;
@@ -109,15 +109,32 @@ std::wstring ClassName(HWND window)
     return std::wstring(name, static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
-bool PressKeys(HWND window, std::initializer_list<WORD> keys)
+bool PressKeys(HWND window, const std::vector<WORD>& keys)
 {
-    if (!::SetForegroundWindow(window) || !WaitUntil([&] { return ::GetForegroundWindow() == window; })) {
+    if (!::SetForegroundWindow(window) || !WaitUntil([&] { return ::GetForegroundWindow() == window; }) ||
+        !WaitUntilIdle(window)) {
         return false;
     }
     return SendKeys(keys);
 }
 
-bool SendKeys(std::initializer_list<WORD> keys)
+bool WaitUntilIdle(HWND window)
+{
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(window, &processId);
+    if (processId == ::GetCurrentProcessId()) {
+        return true; // the caller is one of its threads: nothing to wait for
+    }
+    HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId);
+    if (process == nullptr) {
+        return false;
+    }
+    const bool idle = ::WaitForInputIdle(process, kWindowTimeout) == 0;
+    ::CloseHandle(process);
+    return idle;
+}
+
+bool SendKeys(const std::vector<WORD>& keys)
 {
     std::vector<INPUT> inputs;
     for (WORD key : keys) {
@@ -126,33 +143,15 @@ bool SendKeys(std::initializer_list<WORD> keys)
         input.ki.wVk = key;
         inputs.push_back(input);
     }
-    for (auto key = keys.end(); key != keys.begin();) {
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
         INPUT input{};
         input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *--key;
+        input.ki.wVk = *key;
         input.ki.dwFlags = KEYEVENTF_KEYUP;
         inputs.push_back(input);
     }
     const auto count = static_cast<UINT>(inputs.size());
     return ::SendInput(count, inputs.data(), sizeof(INPUT)) == count;
-}
-
-bool ClickAt(POINT point)
-{
-    // Absolute mouse positions run from 0 to 65535 across the screen; aim a
-    // quarter pixel in, so that truncating and rounding both land on point.
-    const int width = ::GetSystemMetrics(SM_CXSCREEN);
-    const int height = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = (point.x * 65536 + 16384) / width;
-        input.mi.dy = (point.y * 65536 + 16384) / height;
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    return ::SendInput(3, inputs, sizeof(INPUT)) == 3;
 }
 
 HWND FocusOf(HWND window)

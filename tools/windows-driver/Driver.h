@@ -5,12 +5,17 @@
 
 #include <Win32Types.h>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 inline constexpr DWORD kWindowTimeout = 10000; // milliseconds
+
+// The visible top-level windows of a process.
+std::vector<HWND> VisibleWindowsOf(DWORD processId);
+// The first visible top-level window of the process with this caption,
+// waiting for it up to timeout; null when there is none by then.
+HWND WaitForWindowOf(DWORD processId, const wchar_t* caption, DWORD timeout = kWindowTimeout);
 
 class RunningProgram {
 public:
@@ -25,11 +30,11 @@ public:
     DWORD ProcessId() const noexcept { return m_processId; }
     bool HasEnded() const noexcept { return ::WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }
 
-    // The program's visible top-level windows.
-    std::vector<HWND> Windows() const;
-    // The first visible top-level window of the program with this caption,
-    // waiting for it up to timeout; null when there is none by then.
-    HWND WaitForWindow(const wchar_t* caption, DWORD timeout = kWindowTimeout) const;
+    std::vector<HWND> Windows() const { return VisibleWindowsOf(m_processId); }
+    HWND WaitForWindow(const wchar_t* caption, DWORD timeout = kWindowTimeout) const
+    {
+        return WaitForWindowOf(m_processId, caption, timeout);
+    }
     // The exit code, or nothing when the program still runs after timeout
     // (then it is killed).
     std::optional<DWORD> WaitForExit(DWORD timeout = kWindowTimeout);
@@ -45,12 +50,14 @@ std::wstring ClassName(HWND window);
 // Presses the keys together (the first ones held while the last is pressed),
 // then lets them go, as keyboard input to whatever has the focus. False when
 // the window system refused the input.
-bool SendKeys(std::initializer_list<WORD> keys);
-// The same, after bringing window to the front; false also when it would
-// not come to the front.
-bool PressKeys(HWND window, std::initializer_list<WORD> keys);
-// A left click of the mouse at a point of the screen.
-bool ClickAt(POINT point);
+bool SendKeys(const std::vector<WORD>& keys);
+// The same, after bringing window to the front and waiting until its
+// thread is idle; false also when it would not come to the front.
+bool PressKeys(HWND window, const std::vector<WORD>& keys);
+
+// Waits until the thread of window has handled its input and waits for more
+// (at once for a window of the caller's own process).
+bool WaitUntilIdle(HWND window);
 
 // The window of the same thread as window that has the keyboard focus.
 HWND FocusOf(HWND window);
