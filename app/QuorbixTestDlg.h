@@ -31,6 +31,6 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-    HICON m_hMainIcon;
+    HICON m_hMainIcon = nullptr;
     CString m_strReport;
 };

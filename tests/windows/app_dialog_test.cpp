@@ -2,8 +2,11 @@
 // process, where what another process cannot see is at hand: the system
 // menu, the icons, the report member, the help command. The dialogs run on
 // the test's thread; a second thread drives them through the Win32 API.
+#include "CountingAllocator.h"
+
 #include <AboutDlg.h>
 #include <DemonstrationReport.h>
+#include <MemoryException.h>
 #include <Driver.h>
 #include <QuorbixTest.h>
 #include <QuorbixTestDlg.h>
@@ -155,6 +158,23 @@ TEST(MainDialog, SystemMenuEndsWithTheAboutItemAndTheIconsAreTheProgramIcon)
     EXPECT_EQ(colour.bmHeight, ::GetSystemMetrics(SM_CYICON));
     ::DeleteObject(info.hbmColor);
     ::DeleteObject(info.hbmMask);
+}
+
+TEST(MainDialog, OutOfMemoryWhileTheReportIsBuiltLeavesTheConstructorAndFreesEverything)
+{
+    long failing = 1;
+    for (;; ++failing) {
+        const AllocationWindow window;
+        try {
+            const ScopedAllocationFailure failure(failing);
+            CInspectedDlg dlg;
+            break; // built without meeting the failing allocation
+        } catch (const CMemoryException&) {
+        }
+        ASSERT_EQ(window.Live(), 0) << "allocation " << failing << " failed and something was not freed";
+        ASSERT_LT(failing, 100000);
+    }
+    EXPECT_GT(failing, 1) << "the constructor allocates nothing";
 }
 
 struct EndCase {
