@@ -1,6 +1,6 @@
 // CString::Find and every contains operator on text, against std::wstring::find.
 // Input: a flags byte (1 null text, 2 null sought, 4 two-byte code units),
-// the start of Find as a signed byte, an int32 for the number rows, then the
+// the start of Find plus 2 as a byte, an int32 for the number rows, then the
 // text and the sought text, each ended by a zero code unit.
 #include "ContainsRows.h"
 #include "FuzzInput.h"
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzInput input(data, size);
     const std::uint8_t flags = input.Byte();
-    const int start = static_cast<std::int8_t>(input.Byte());
+    const int start = static_cast<int>(input.Byte()) - 2;
     const int number = input.Int32();
     const bool wideUnits = (flags & 4) != 0;
     const std::wstring textUnits = input.Text(wideUnits);
