@@ -9,7 +9,7 @@
 
 #ifndef _WIN32
 #include <clocale>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale and uselocale are POSIX, declared here
 #endif
 
 namespace {
