@@ -80,7 +80,9 @@ public:
 
 // Steps 2 and 3: the token, and the two carriers that operator< can give it.
 // Each class also holds, as a friend that only its own expressions can find,
-// the overload that rejects a misuse (see the end of this header).
+// the overload that rejects a misuse (see the end of this header). They are
+// written out, not made by a helper macro: each level of macro adds its
+// expansion notes to the compiler's message.
 #define QUORBIX_DECLARE_BINARY(N, ...)                                                                      \
     class CQuorbixToken__op_##N {                                                                           \
     public:                                                                                                 \
