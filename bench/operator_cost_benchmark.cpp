@@ -4,7 +4,10 @@
 //   body              the same body called directly
 //   body+allocation   the body plus one new/delete of a carrier-sized block
 // The operands are re-read from memory on every iteration, so nothing folds.
+#include <Contains.h>
 #include <ContainsHardWay.h>
+#include <Pow.h>
+#include <Squared.h>
 
 #include <benchmark/benchmark.h>
 
@@ -78,11 +81,44 @@ void RegisterHardWayRows()
         [&o] { return containshardway(o.dwa, o.absent); });
 }
 
+void RegisterGeneratedRows()
+{
+    Operands& o = operands;
+    using TextCarrier = CQuorbixHelper__op_contains_leftparam_T<const wchar_t*>;
+    using StringCarrier = CQuorbixHelper__op_contains_leftparamref_T<CString>;
+    // Rows 1 and 2 evaluate a nested CONTAINS on a temporary string: the
+    // direct form is the same temporary string and the string row's body.
+    Row<TextCarrier>("generated/text_in_text", [&o] { return o.birthday CONTAINS o.birth; },
+                     [&o] { return _op_contains(o.birthday, o.birth); });
+    Row<TextCarrier>("generated/number_in_text", [&o] { return o.birthday21 CONTAINS o.number; },
+                     [&o] { return _op_contains(o.birthday21, o.number); });
+    Row<StringCarrier>("generated/text_in_string", [&o] { return o.s CONTAINS o.birth; },
+                       [&o] { return _op_contains(o.s, o.birth); });
+    Row<StringCarrier>("generated/number_in_string", [&o] { return o.s CONTAINS o.number; },
+                       [&o] { return _op_contains(o.s, o.number); });
+    Row<CQuorbixHelper__op_contains_leftparamref_T<CDWordArray>>(
+        "generated/value_in_array", [&o] { return o.dwa CONTAINS static_cast<DWORD>(o.absent); },
+        [&o] { return _op_contains(o.dwa, static_cast<DWORD>(o.absent)); });
+    Row<CQuorbixHelper__op_pow_leftparam_T<double>>("pow", [&o] { return o.pi POW o.e; },
+                                                     [&o] { return _op_pow(o.pi, o.e); });
+    // No carrier: the expression against the body and against writing x * x.
+    benchmark::RegisterBenchmark("squared/expression", [&o](benchmark::State& state) {
+        Measure(state, [&o] { return o.pi SQUARED; });
+    });
+    benchmark::RegisterBenchmark("squared/body", [&o](benchmark::State& state) {
+        Measure(state, [&o] { return _op_squared(o.pi); });
+    });
+    benchmark::RegisterBenchmark("squared/x*x", [&o](benchmark::State& state) {
+        Measure(state, [&o] { return o.pi * o.pi; });
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     RegisterHardWayRows();
+    RegisterGeneratedRows();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

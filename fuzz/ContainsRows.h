@@ -3,6 +3,7 @@
 // same oracle. A new contains operator is fuzzed by adding its rows here.
 #pragma once
 
+#include <Contains.h>
 #include <ContainsHardWay.h>
 
 #include <tuple>
@@ -31,8 +32,13 @@ inline const auto kTextInTextRows = std::tuple{
                     CString string(text);
                     return string CONTAINS_HARDWAY sought;
                 }},
-    // Generated CONTAINS: add its rows (const wchar_t*, const wchar_t*) and
-    // (CString, const wchar_t*) here.
+    ContainsRow{"text CONTAINS sought",
+                [](const wchar_t* text, const wchar_t* sought) { return text CONTAINS sought; }},
+    ContainsRow{"CString(text) CONTAINS sought",
+                [](const wchar_t* text, const wchar_t* sought) {
+                    CString string(text);
+                    return string CONTAINS sought;
+                }},
 };
 
 // (const wchar_t* text, int number) -> whether the decimal text of number
@@ -40,13 +46,17 @@ inline const auto kTextInTextRows = std::tuple{
 inline const auto kNumberInTextRows = std::tuple{
     ContainsRow{"text CONTAINS_HARDWAY number",
                 [](const wchar_t* text, int number) { return text CONTAINS_HARDWAY number; }},
-    // Generated CONTAINS: add its rows (const wchar_t*, int) and (CString, int)
-    // here.
+    ContainsRow{"text CONTAINS number", [](const wchar_t* text, int number) { return text CONTAINS number; }},
+    ContainsRow{"CString(text) CONTAINS number",
+                [](const wchar_t* text, int number) {
+                    CString string(text);
+                    return string CONTAINS number;
+                }},
 };
 
 // (CDWordArray& array, DWORD value) -> whether value is an element of array.
 inline const auto kValueInArrayRows = std::tuple{
     ContainsRow{"array CONTAINS_HARDWAY value",
                 [](CDWordArray& array, DWORD value) { return array CONTAINS_HARDWAY static_cast<int>(value); }},
-    // Generated CONTAINS: add its row (CDWordArray, DWORD) here.
+    ContainsRow{"array CONTAINS value", [](CDWordArray& array, DWORD value) { return array CONTAINS value; }},
 };

@@ -21,7 +21,10 @@ void AppendTypeMisuseSection(CString& report, CDWordArray& dwa, CString& s)
     // The misuse that the notice announces: its warning must show in every
     // build, and must not fail it.
 #pragma GCC diagnostic warning "-Wfloat-conversion"
-    report += ResultWord(dwa CONTAINS 2.71828183);
+#ifdef __clang__
+#pragma clang diagnostic warning "-Wliteral-conversion"
+#endif
+    report += ResultWord(dwa CONTAINS 2.71828183); // NOLINT(bugprone-narrowing-conversions)
 #pragma GCC diagnostic pop
     report += kLineEnd;
 

@@ -13,13 +13,14 @@ for preset in native fuzz; do
   fi
 done
 
-# One database: every file of the native build, and the fuzz targets as the
-# fuzz build compiles them.
+# One database: every file of the native build but the benchmarks (whose
+# registry owns what they register, which the analyzer cannot see), and the
+# fuzz targets as the fuzz build compiles them.
 mkdir -p build/analysis
 /usr/bin/python3 - build/native/compile_commands.json build/fuzz/compile_commands.json \
   >build/analysis/compile_commands.json <<'EOF'
 import json, sys
-native = json.load(open(sys.argv[1]))
+native = [entry for entry in json.load(open(sys.argv[1])) if "/bench/" not in entry["file"]]
 fuzz = [entry for entry in json.load(open(sys.argv[2])) if "/fuzz/" in entry["file"]]
 json.dump(native + fuzz, sys.stdout, indent=1)
 EOF
@@ -49,7 +50,8 @@ fi
 echo "cppcheck: ${#files[@]} files"
 if ! cppcheck --project=build/analysis/compile_commands.json --quiet -j "$jobs" \
   --enable=warning,style,performance,portability,information --library=googletest \
-  --suppressions-list=cppcheck-suppressions.txt --inline-suppr --error-exitcode=1 \
+  --suppressions-list=cppcheck-suppressions.txt --include=scripts/cppcheck-va-opt.h \
+  --inline-suppr --error-exitcode=1 \
   --template='{file}:{line}: {severity}: {message} [{id}]'; then
   echo "cppcheck: findings"
   failed=1

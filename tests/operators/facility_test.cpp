@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <functional>
 #include <type_traits>
 
@@ -64,11 +67,8 @@ std::vector<AllocationEvent> TraceOf(const std::function<bool()>& evaluate)
 std::vector<AllocationEvent> Without(const std::vector<AllocationEvent>& events, int id)
 {
     std::vector<AllocationEvent> kept;
-    for (const AllocationEvent& event : events) {
-        if (event.id != id) {
-            kept.push_back(event);
-        }
-    }
+    std::copy_if(events.begin(), events.end(), std::back_inserter(kept),
+                 [id](const AllocationEvent& event) { return event.id != id; });
     return kept;
 }
 
@@ -133,10 +133,8 @@ TEST_P(FacilityTextRows, AddOneNestedCarrierAliveInsideTheOuterOne)
         }
     }
     ASSERT_NE(nested, -1) << TraceText(generated);
-    int nestedEvents = 0;
-    for (const AllocationEvent& event : generated) {
-        nestedEvents += event.id == nested ? 1 : 0;
-    }
+    const auto nestedEvents = std::count_if(generated.begin(), generated.end(),
+                                            [nested](const AllocationEvent& event) { return event.id == nested; });
     EXPECT_EQ(nestedEvents, 2) << "allocated and freed between the outer carrier's allocation and release";
     EXPECT_EQ(TraceText(Without(generated, nested)), TraceText(handWritten))
         << "otherwise the same sequence: " << TraceText(generated);
