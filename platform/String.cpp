@@ -9,7 +9,9 @@
 
 #ifndef _WIN32
 #include <clocale>
-#include <locale.h>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale and uselocale are POSIX, declared here
 #endif
 
 namespace {
@@ -45,13 +47,20 @@ std::wstring WideFromNarrow(const char* text)
 
 #ifndef _WIN32
 // Formats under the C numeric locale for the calling thread only, whatever
-// the program's global locale is.
+// the program's locale is. Where the decimal point already is a full stop,
+// as under the C locale that a program starts in, it changes nothing: making
+// a locale costs more than the formatting itself.
 class CNumericLocaleScope {
 public:
     CNumericLocaleScope()
-        : m_locale(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))),
-          m_previous(m_locale != nullptr ? uselocale(m_locale) : nullptr)
     {
+        if (std::strcmp(nl_langinfo(RADIXCHAR), ".") == 0) {
+            return;
+        }
+        m_locale = newlocale(LC_NUMERIC_MASK, "C", duplocale(uselocale(nullptr)));
+        if (m_locale != nullptr) {
+            m_previous = uselocale(m_locale);
+        }
     }
     ~CNumericLocaleScope()
     {
@@ -64,8 +73,8 @@ public:
     CNumericLocaleScope& operator=(const CNumericLocaleScope&) = delete;
 
 private:
-    locale_t m_locale;
-    locale_t m_previous;
+    locale_t m_locale = nullptr;
+    locale_t m_previous = nullptr;
 };
 #endif
 

@@ -10,6 +10,7 @@
 class CString {
 public:
     CString() = default;
+    // cppcheck-suppress noExplicitConstructor
     CString(const wchar_t* text); // NOLINT(google-explicit-constructor): as the platform's
     // Converts from the thread's ANSI code page (Windows) or the C library's
     // multibyte encoding (elsewhere). Text that does not convert gives empty.

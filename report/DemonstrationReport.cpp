@@ -12,4 +12,7 @@ void AppendDemonstrationReport(CString& report)
 
     AppendHardWaySection(report, dwa, s);
     report += kLineEnd;
+    AppendEasyWaySection(report, s);
+    report += kLineEnd;
+    AppendTypeMisuseSection(report, dwa, s);
 }

@@ -12,3 +12,5 @@ void AppendDemonstrationReport(CString& report);
 // The sections, for AppendDemonstrationReport. dwa is the array 1, 1, 2, 3,
 // 5, 8, 13, 21; s is scratch space that the sections share.
 void AppendHardWaySection(CString& report, CDWordArray& dwa, CString& s);
+void AppendEasyWaySection(CString& report, CString& s);
+void AppendTypeMisuseSection(CString& report, CDWordArray& dwa, CString& s);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs every test: native, native
-# under the sanitizers, and the Windows build under Wine (in Xvfb). Exits
-# non-zero when anything fails.
+# Sets up what is missing, then builds and runs every test: native (with
+# quorbix-report under valgrind), native under the sanitizers, the fuzz
+# targets (bounded runs), the Windows build under Wine (in Xvfb), and the
+# static analysis. Exits non-zero when anything fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -9,8 +10,9 @@ cd "$root"
 "$root/scripts/setup.sh" || exit 1
 
 failed=()
-for preset in native native-sanitize windows; do
+for preset in native native-sanitize fuzz windows; do
   echo "== $preset"
+  started=$SECONDS
   if ! { cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"; }; then
     failed+=("$preset (build)")
     continue
@@ -20,10 +22,16 @@ for preset in native native-sanitize windows; do
   else
     ctest --preset "$preset" || failed+=("$preset")
   fi
+  echo "== $preset: $((SECONDS - started)) s"
 done
+
+echo "== static analysis"
+started=$SECONDS
+timeout 900 "$root/scripts/analyze.sh" || failed+=("static analysis")
+echo "== static analysis: $((SECONDS - started)) s"
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]}"
   exit 1
 fi
-echo "all test presets passed"
+echo "all test presets and the static analysis passed"

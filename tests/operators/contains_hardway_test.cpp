@@ -96,6 +96,7 @@ TEST(ContainsHardWay, ValueInArray)
     EXPECT_FALSE(fibonacci CONTAINS_HARDWAY 0);
     EXPECT_EQ(fibonacci.GetSize(), 8) << "the array is only read";
 
+    // cppcheck-suppress unassignedVariable
     CDWordArray empty;
     EXPECT_FALSE(empty CONTAINS_HARDWAY 0);
     EXPECT_FALSE(empty CONTAINS_HARDWAY -1);

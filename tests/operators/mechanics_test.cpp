@@ -145,6 +145,7 @@ TEST_F(Mechanics, ByValueCarrierCopiesThePointerNotTheText)
     wchar_t text[] = L"abc";
     const wchar_t* pointer = text;
     EXPECT_FALSE(pointer CONTAINS_HARDWAY L"z");
+    // cppcheck-suppress unreadVariable
     text[1] = L'z'; // read when the body runs, not when the carrier was made
     EXPECT_TRUE(pointer CONTAINS_HARDWAY L"z");
 }

@@ -35,11 +35,13 @@ TEST(Report, MatchesTheFixtureCodeUnitForCodeUnit)
 {
     const std::wstring report = Report();
     EXPECT_EQ(report, Expected());
-    EXPECT_EQ(report.size(), 484u);
-    EXPECT_EQ(Count(report, L"\r\n"), 12);
-    EXPECT_EQ(Count(report, L"\r"), 12) << "every CR belongs to a line end";
-    EXPECT_EQ(Count(report, L"\n"), 12);
+    EXPECT_EQ(report.size(), 1418u);
+    EXPECT_EQ(Count(report, L"\r\n"), 36);
+    EXPECT_EQ(Count(report, L"\r"), 36) << "every CR belongs to a line end";
+    EXPECT_EQ(Count(report, L"\n"), 36);
+    EXPECT_EQ(Count(report, L"**************************************\r\n"), 6);
     EXPECT_EQ(report.front(), L'*');
+    EXPECT_EQ(report.substr(report.size() - 29), L"3.14159265 squared = 9.869604") << "no line end after the last line";
 }
 
 TEST(Report, EveryCharacterIsPrintableAsciiOrALineEnd)
@@ -54,24 +56,66 @@ TEST(Report, AppendsBehindExistingText)
     EXPECT_EQ(Report(L"kept\r\n"), L"kept\r\n" + Expected());
 }
 
-TEST(Report, HardWaySectionAloneIsLinesOneToEleven)
+// Lines first to last of the fixture (counted from 1), with their line ends
+// but for the very last line of the report.
+std::wstring ExpectedLines(int first, int last)
 {
+    const std::wstring expected = Expected();
+    std::size_t begin = 0;
+    for (int line = 1; line < first; ++line) {
+        begin = expected.find(L"\r\n", begin) + 2;
+    }
+    std::size_t end = begin;
+    for (int line = first; line <= last && end != std::wstring::npos; ++line) {
+        end = expected.find(L"\r\n", end);
+        end = end == std::wstring::npos ? end : end + 2;
+    }
+    return expected.substr(begin, end == std::wstring::npos ? std::wstring::npos : end - begin);
+}
+
+struct SectionCase {
+    const char* name;
+    void (*append)(CString& report, CDWordArray& dwa, CString& s);
+    int firstLine;
+    int lastLine;
+    const wchar_t* scratchAfterwards;
+};
+
+class ReportSection : public testing::TestWithParam<SectionCase> {};
+
+TEST_P(ReportSection, AppendedAloneGivesItsOwnLines)
+{
+    const SectionCase& c = GetParam();
     CDWordArray dwa;
     for (DWORD value : {1u, 1u, 2u, 3u, 5u, 8u, 13u, 21u}) {
         dwa.Add(value);
     }
-    CString s;
-    CString report;
-    AppendHardWaySection(report, dwa, s);
+    CString s(L"left over");
+    CString report(L"kept");
+    c.append(report, dwa, s);
 
-    const std::wstring expected = Expected();
-    std::size_t end = 0;
-    for (int line = 0; line < 11; ++line) {
-        end = expected.find(L"\r\n", end) + 2;
+    EXPECT_EQ(std::wstring(report.View()), L"kept" + ExpectedLines(c.firstLine, c.lastLine));
+    EXPECT_EQ(s, c.scratchAfterwards);
+    EXPECT_EQ(dwa.GetSize(), 8) << "the array is only read";
+}
+
+// section, first and last line of the report, s afterwards
+INSTANTIATE_TEST_SUITE_P(Sections, ReportSection,
+    testing::Values(
+        SectionCase{"HardWay", AppendHardWaySection, 1, 11, L"Happy Birthday"},
+        SectionCase{"EasyWay",
+                    [](CString& report, CDWordArray&, CString& s) { AppendEasyWaySection(report, s); },
+                    13, 24, L"22.459158"},
+        SectionCase{"TypeMisuse", AppendTypeMisuseSection, 26, 37, L"9.869604"}),
+    [](const testing::TestParamInfo<SectionCase>& param) { return std::string(param.param.name); });
+
+TEST(Report, EmptyLinesAreTheirLineEndAlone)
+{
+    for (int line : {12, 25, 34}) {
+        EXPECT_EQ(ExpectedLines(line, line), L"\r\n") << "line " << line;
     }
-    EXPECT_EQ(std::wstring(report.View()), expected.substr(0, end));
-    EXPECT_EQ(s, L"Happy Birthday");
-    EXPECT_EQ(dwa.GetSize(), 8);
+    EXPECT_EQ(ExpectedLines(33, 33), L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = true\r\n")
+        << "the label keeps the floating text; the value compared is 2";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <MemoryException.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -11,6 +12,30 @@ namespace {
 std::atomic<long> allocations{0};
 std::atomic<long> releases{0};
 std::atomic<long> failAt{0}; // allocation number that fails, 0 for none
+
+struct RecordedEvent {
+    bool allocation;
+    std::size_t size;
+    const void* storage;
+};
+constexpr int kTraceCapacity = 256;
+RecordedEvent traceEvents[kTraceCapacity];
+std::atomic<int> traceLength{0};
+std::atomic<bool> tracing{false};
+std::atomic<bool> traceOverflowed{false};
+
+void Record(bool allocation, std::size_t size, const void* storage)
+{
+    if (!tracing) {
+        return;
+    }
+    const int index = traceLength++;
+    if (index >= kTraceCapacity) {
+        traceOverflowed = true;
+        return;
+    }
+    traceEvents[index] = RecordedEvent{allocation, size, storage};
+}
 
 void* Allocate(std::size_t size)
 {
@@ -25,6 +50,7 @@ void* Allocate(std::size_t size)
         --allocations;
         throw CMemoryException();
     }
+    Record(true, size, storage);
     return storage;
 }
 
@@ -32,6 +58,7 @@ void Release(void* storage) noexcept
 {
     if (storage != nullptr) {
         ++releases;
+        Record(false, 0, storage);
         std::free(storage);
     }
 }
@@ -51,6 +78,62 @@ long CountingAllocator::Releases()
 void CountingAllocator::FailAllocation(long n)
 {
     failAt = n == 0 ? 0 : allocations + n;
+}
+
+AllocationTrace::AllocationTrace()
+{
+    traceLength = 0;
+    traceOverflowed = false;
+    tracing = true;
+}
+
+AllocationTrace::~AllocationTrace()
+{
+    tracing = false;
+}
+
+bool AllocationTrace::Overflowed() const
+{
+    return traceOverflowed;
+}
+
+std::vector<AllocationEvent> AllocationTrace::Events() const
+{
+    // Stop recording while the result is built: it allocates too.
+    const bool wasTracing = tracing.exchange(false);
+    const int length = std::min(static_cast<int>(traceLength), kTraceCapacity);
+    std::vector<AllocationEvent> events;
+    std::vector<int> ids(static_cast<std::size_t>(length), -1);
+    int nextId = 0;
+    for (int index = 0; index < length; ++index) {
+        const RecordedEvent& recorded = traceEvents[index];
+        if (recorded.allocation) {
+            ids[static_cast<std::size_t>(index)] = nextId;
+            events.push_back(AllocationEvent{true, recorded.size, nextId++});
+            continue;
+        }
+        AllocationEvent release{false, 0, -1};
+        for (int earlier = index - 1; earlier >= 0; --earlier) {
+            if (traceEvents[earlier].allocation && traceEvents[earlier].storage == recorded.storage) {
+                release.size = traceEvents[earlier].size;
+                release.id = ids[static_cast<std::size_t>(earlier)];
+                break;
+            }
+        }
+        events.push_back(release);
+    }
+    tracing = wasTracing;
+    return events;
+}
+
+std::string TraceText(const std::vector<AllocationEvent>& events)
+{
+    std::string text;
+    for (const AllocationEvent& event : events) {
+        text += text.empty() ? "" : " ";
+        text += (event.allocation ? "+" : "-") + std::to_string(event.size);
+    }
+    return text;
 }
 
 void* operator new(std::size_t size)

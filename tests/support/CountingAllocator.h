@@ -3,6 +3,10 @@
 // platform's allocator does when memory runs out.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 class CountingAllocator {
 public:
     static long Allocations();
@@ -38,3 +42,29 @@ public:
     ScopedAllocationFailure(const ScopedAllocationFailure&) = delete;
     ScopedAllocationFailure& operator=(const ScopedAllocationFailure&) = delete;
 };
+
+// One allocation or release seen by an AllocationTrace. id numbers the
+// allocations of the trace from 0; a release carries the id and size of the
+// allocation that it gives back (size 0 and id -1 for one made before).
+struct AllocationEvent {
+    bool allocation;
+    std::size_t size;
+    int id;
+};
+
+// Records the allocations and releases made while it lives (one trace at a
+// time, up to 256 events).
+class AllocationTrace {
+public:
+    AllocationTrace();
+    ~AllocationTrace();
+    AllocationTrace(const AllocationTrace&) = delete;
+    AllocationTrace& operator=(const AllocationTrace&) = delete;
+
+    std::vector<AllocationEvent> Events() const;
+    bool Overflowed() const;
+};
+
+// "+24 +60 -60 -24": each allocation as + and its size, each release as -
+// and the size of what it gives back.
+std::string TraceText(const std::vector<AllocationEvent>& events);

@@ -1,0 +1,135 @@
+// report_instructions named|direct: builds the 37-line report, either with
+// the named operators (AppendDemonstrationReport) or with the same appends
+// and direct calls of the operator bodies, and checks that both give the same
+// text. scripts/measure.sh counts the instructions of BuildNamed and
+// BuildDirect under callgrind.
+#include <Contains.h>
+#include <ContainsHardWay.h>
+#include <DemonstrationReport.h>
+#include <MemoryException.h>
+#include <Pow.h>
+#include <ReportText.h>
+#include <Squared.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void AppendResult(CString& report, const wchar_t* label, bool result)
+{
+    report += label;
+    report += ResultWord(result);
+    report += kLineEnd;
+}
+
+void AppendNumber(CString& report, CString& s, const wchar_t* label, double result)
+{
+    report += label;
+    s.Format(L"%f", result);
+    report += s;
+}
+
+void AppendFixedLines(CString& report, const wchar_t* heading)
+{
+    report += kBanner;
+    report += heading;
+    report += kBanner;
+}
+
+// The generated text rows search a temporary string, as their nested
+// evaluation does, with the string rows' bodies.
+template <class Sought>
+bool ContainsInString(const wchar_t* text, Sought sought)
+{
+    CString string(text);
+    return _op_contains(string, sought);
+}
+
+// The report of AppendDemonstrationReport, line for line, without a token or
+// a carrier anywhere.
+void AppendDirectReport(CString& report)
+{
+    CDWordArray dwa;
+    for (DWORD value : {1u, 1u, 2u, 3u, 5u, 8u, 13u, 21u}) {
+        dwa.Add(value);
+    }
+    CString s;
+
+    AppendFixedLines(report, L"Test the operator written the hard way\r\n");
+    AppendResult(report, L"\"Happy Birthday\" CONTAINS \"Birth\" = ", containshardway(L"Happy Birthday", L"Birth"));
+    s = L"Happy Birthday";
+    AppendResult(report, L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ", containshardway(s, CString("Birth")));
+    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 2 = ", containshardway(L"Happy 21st Birthday", 2));
+    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 21 = ", containshardway(L"Happy 21st Birthday", 21));
+    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
+                 containshardway(L"Happy 21st Birthday", 1234567890));
+    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ", containshardway(L"Happy 21st Birthday", L"foo"));
+    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ", containshardway(dwa, 8));
+    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ", containshardway(dwa, 9));
+    report += kLineEnd;
+
+    AppendFixedLines(report, L"Test the easy way\r\n");
+    AppendResult(report, L"\"Happy Birthday\" CONTAINS \"Birth\" = ", ContainsInString(L"Happy Birthday", L"Birth"));
+    s = L"Happy Birthday";
+    AppendResult(report, L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ", _op_contains(s, CString("Birth")));
+    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 2 = ", ContainsInString(L"Happy 21st Birthday", 2));
+    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 21 = ", ContainsInString(L"Happy 21st Birthday", 21));
+    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
+                 ContainsInString(L"Happy 21st Birthday", 1234567890));
+    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ", ContainsInString(L"Happy 21st Birthday", L"foo"));
+    AppendNumber(report, s, L"3 pow 4 = ", _op_pow(3, 4));
+    report += kLineEnd;
+    AppendNumber(report, s, L"3.14159265 pow 3.14159265 = ", _op_pow(3.14159265, 3.14159265));
+    report += kLineEnd;
+    AppendNumber(report, s, L"3.14159265 pow 2.71828183 = ", _op_pow(3.14159265, 2.71828183));
+    report += kLineEnd;
+    report += kLineEnd;
+
+    report += kBanner;
+    report += L"The next line shows a bug in USAGE where\r\n";
+    report += L"a float was used but a DWORD was expected\r\n";
+    report += L"It is in the sample to demonstrate that\r\n";
+    report += L"The compiler throws appropriate warnings\r\n";
+    report += L"(or errors) with incorrect type usage.\r\n";
+    report += kBanner;
+    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = ", _op_contains(dwa, 2));
+    report += kLineEnd;
+    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ", _op_contains(dwa, 8));
+    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ", _op_contains(dwa, 9));
+    AppendNumber(report, s, L"3.14159265 squared = ", _op_squared(3.14159265));
+}
+
+} // namespace
+
+// Not static and not inlined, so that callgrind can count each on its own.
+__attribute__((noinline)) void BuildNamed(CString& report)
+{
+    AppendDemonstrationReport(report);
+}
+
+__attribute__((noinline)) void BuildDirect(CString& report)
+{
+    AppendDirectReport(report);
+}
+
+int main(int argc, char** argv)
+{
+    InstallMemoryExceptionHandler();
+    const bool named = argc == 2 && std::strcmp(argv[1], "named") == 0;
+    const bool direct = argc == 2 && std::strcmp(argv[1], "direct") == 0;
+    if (!named && !direct) {
+        std::fprintf(stderr, "usage: report_instructions named|direct\n");
+        return 2;
+    }
+    CString report;
+    (named ? BuildNamed : BuildDirect)(report);
+
+    CString other;
+    (named ? BuildDirect : BuildNamed)(other);
+    if (!(report == other)) {
+        std::fprintf(stderr, "report_instructions: the two reports differ\n");
+        return 1;
+    }
+    return 0;
+}

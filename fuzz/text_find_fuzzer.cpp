@@ -1,0 +1,63 @@
+// CString::Find and every contains operator on text, against std::wstring::find.
+// Input: a flags byte (1 null text, 2 null sought, 4 two-byte code units),
+// the start of Find plus 2 as a byte, an int32 for the number rows, then the
+// text and the sought text, each ended by a zero code unit.
+#include "ContainsRows.h"
+#include "FuzzInput.h"
+
+#include <String.h>
+
+#include <string>
+
+namespace {
+
+// What Find promises: -1 for a null sub or a start outside 0..length, else
+// the first occurrence at or after start; an empty sub is found at start.
+int ExpectedFind(const std::wstring& text, const wchar_t* sub, int start)
+{
+    if (sub == nullptr || start < 0 || static_cast<std::size_t>(start) > text.size()) {
+        return -1;
+    }
+    const std::size_t found = text.find(sub, static_cast<std::size_t>(start));
+    return found == std::wstring::npos ? -1 : static_cast<int>(found);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput input(data, size);
+    const std::uint8_t flags = input.Byte();
+    const int start = static_cast<int>(input.Byte()) - 2;
+    const int number = input.Int32();
+    const bool wideUnits = (flags & 4) != 0;
+    const std::wstring textUnits = input.Text(wideUnits);
+    const std::wstring soughtUnits = input.Text(wideUnits);
+    const wchar_t* text = (flags & 1) != 0 ? nullptr : textUnits.c_str();
+    const wchar_t* sought = (flags & 2) != 0 ? nullptr : soughtUnits.c_str();
+    const std::wstring seen = text == nullptr ? std::wstring() : textUnits; // null text counts as empty
+
+    const int found = CString(text).Find(sought, start);
+    const int expected = ExpectedFind(seen, sought, start);
+    if (found != expected) {
+        FuzzFailure("CString(" + Printable(text) + ").Find(" + Printable(sought) + ", " + std::to_string(start) +
+                    ") gave " + std::to_string(found) + ", expected " + std::to_string(expected));
+    }
+
+    const bool soughtOccurs = ExpectedFind(seen, sought, 0) != -1;
+    ForEachRow(kTextInTextRows, [&](const auto& row) {
+        if (row.contains(text, sought) != soughtOccurs) {
+            FuzzFailure(std::string(row.expression) + " with text " + Printable(text) + " and sought " +
+                        Printable(sought) + " gave " + (soughtOccurs ? "false" : "true"));
+        }
+    });
+
+    const bool numberOccurs = seen.find(std::to_wstring(number)) != std::wstring::npos;
+    ForEachRow(kNumberInTextRows, [&](const auto& row) {
+        if (row.contains(text, number) != numberOccurs) {
+            FuzzFailure(std::string(row.expression) + " with text " + Printable(text) + " and number " +
+                        std::to_string(number) + " gave " + (numberOccurs ? "false" : "true"));
+        }
+    });
+    return 0;
+}

@@ -1,0 +1,10 @@
+// The unary postfix squared operator produced by the declaration facility:
+// value SQUARED is value times value, in double, with nothing on the heap.
+#pragma once
+
+#include "NamedOperator.h"
+
+QUORBIX_DECLARE_UNARY_POSTFIX(squared, SQUARED)
+QUORBIX_UNARY_POSTFIX(double, squared, double)
+
+#define SQUARED < CQuorbixUnaryPostHelper__op_squared()

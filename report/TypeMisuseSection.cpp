@@ -1,0 +1,44 @@
+// Section 3: a type misuse that the report announces and shows, the array
+// lines with the generated contains operator, and the squared operator.
+#include "DemonstrationReport.h"
+#include "ReportText.h"
+
+#include <Contains.h>
+#include <Squared.h>
+
+void AppendTypeMisuseSection(CString& report, CDWordArray& dwa, CString& s)
+{
+    report += kBanner;
+    report += L"The next line shows a bug in USAGE where\r\n";
+    report += L"a float was used but a DWORD was expected\r\n";
+    report += L"It is in the sample to demonstrate that\r\n";
+    report += L"The compiler throws appropriate warnings\r\n";
+    report += L"(or errors) with incorrect type usage.\r\n";
+    report += kBanner;
+
+    report += L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = ";
+#pragma GCC diagnostic push
+    // The misuse that the notice announces: its warning must show in every
+    // build, and must not fail it.
+#pragma GCC diagnostic warning "-Wfloat-conversion"
+#ifdef __clang__
+#pragma clang diagnostic warning "-Wliteral-conversion"
+#endif
+    report += ResultWord(dwa CONTAINS 2.71828183); // NOLINT(bugprone-narrowing-conversions)
+#pragma GCC diagnostic pop
+    report += kLineEnd;
+
+    report += kLineEnd;
+
+    report += L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ";
+    report += ResultWord(dwa CONTAINS 8);
+    report += kLineEnd;
+
+    report += L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ";
+    report += ResultWord(dwa CONTAINS 9);
+    report += kLineEnd;
+
+    report += L"3.14159265 squared = ";
+    s.Format(L"%f", 3.14159265 SQUARED);
+    report += s;
+}

@@ -1,0 +1,10 @@
+// expect-error: CONTAINS: no declared left type takes this left operand
+// The carriers of pow and contains share their base, yet contains' operator<
+// takes no pow carrier: a contains token never owns one.
+#include <Contains.h>
+#include <Pow.h>
+
+bool Check()
+{
+    return (2.0 < CQuorbixToken__op_pow()) CONTAINS L"Birth";
+}

@@ -1,0 +1,134 @@
+// The generated numeric operators: pow hands the runtime library's answer on
+// unchanged, squared is one multiplication, and both bind like the
+// comparisons that they are made of.
+#include "CountingAllocator.h"
+
+#include <MemoryException.h>
+#include <Pow.h>
+#include <Squared.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// An integer left operand is converted before its carrier is made.
+static_assert(std::is_same_v<decltype(3 < CQuorbixToken__op_pow()), CQuorbixHelper__op_pow_leftparam_T<double>&>);
+static_assert(std::is_same_v<decltype(3 POW 4), double>);
+static_assert(std::is_same_v<decltype(3 SQUARED), double>);
+
+void ExpectSameDouble(double actual, double expected)
+{
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(actual)) << actual;
+    } else {
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+struct PowCase {
+    double left;
+    double right;
+    double expected;
+};
+
+class PowValues : public testing::TestWithParam<PowCase> {};
+
+TEST_P(PowValues, AreTheRuntimeLibrarysUnchanged)
+{
+    const PowCase& c = GetParam();
+    ExpectSameDouble(c.left POW c.right, c.expected);
+    ExpectSameDouble(c.left POW c.right, std::pow(c.left, c.right));
+}
+
+// left, right, expected
+INSTANTIATE_TEST_SUITE_P(Cases, PowValues,
+    testing::Values(
+        PowCase{3, 4, 81},
+        PowCase{2, -1, 0.5},
+        PowCase{-7.25, 0, 1},
+        PowCase{kNaN, 0, 1},
+        PowCase{1, kNaN, 1},
+        PowCase{kNaN, 2, kNaN},
+        PowCase{-8, 1.0 / 3, kNaN},      // negative base, fractional exponent
+        PowCase{10, 400, kInfinity},     // overflow
+        PowCase{10, -400, 0},            // underflow
+        PowCase{0, -1, kInfinity},
+        PowCase{kInfinity, 2, kInfinity},
+        PowCase{-kInfinity, 3, -kInfinity}));
+
+struct SquaredCase {
+    double value;
+    double expected;
+};
+
+class SquaredValues : public testing::TestWithParam<SquaredCase> {};
+
+TEST_P(SquaredValues, AreTheProductWithItself)
+{
+    const SquaredCase& c = GetParam();
+    ExpectSameDouble(c.value SQUARED, c.expected);
+}
+
+// value, expected
+INSTANTIATE_TEST_SUITE_P(Cases, SquaredValues,
+    testing::Values(
+        SquaredCase{0, 0},
+        SquaredCase{-3, 9},
+        SquaredCase{3.14159265, 3.14159265 * 3.14159265},
+        SquaredCase{1e200, kInfinity},
+        SquaredCase{-kInfinity, kInfinity},
+        SquaredCase{kNaN, kNaN}));
+
+TEST(PowAndSquared, BindLikeComparisons)
+{
+    EXPECT_EQ(1 + 2 SQUARED, 9) << "arithmetic on the left belongs to the operand";
+    EXPECT_EQ(2 * 3 POW 2, 36);
+    EXPECT_EQ(-2 POW 2, 4) << "unary minus binds tighter still";
+    EXPECT_EQ(2 POW 2 + 1, 8) << "arithmetic on the right belongs to the right operand";
+    EXPECT_EQ((3 SQUARED) * 2, 18);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wparentheses" // chaining is what is tested
+    EXPECT_EQ(2 POW 3 POW 2, 64) << "groups from the left";
+    EXPECT_EQ(3 SQUARED SQUARED, 81);
+    EXPECT_TRUE(3 SQUARED == 9) << "== compares the result";
+    EXPECT_TRUE(3 SQUARED > 8) << "so does a comparison, from the left";
+#pragma GCC diagnostic pop
+    EXPECT_EQ(3 SQUARED ? 1 : 0, 1) << "?: takes the result";
+}
+
+TEST(PowAndSquared, SquaredAllocatesNothingAndPowOneCarrier)
+{
+    AllocationWindow window;
+    const double square = 3.14159265 SQUARED;
+    EXPECT_EQ(window.Allocations(), 0);
+
+    long liveWhileConsumed = -1;
+    const double power = [&](double result) {
+        liveWhileConsumed = window.Live();
+        return result;
+    }(3 POW 4);
+    EXPECT_EQ(liveWhileConsumed, 1) << "the carrier lives while the result is consumed";
+    EXPECT_EQ(window.Allocations(), 1);
+    EXPECT_EQ(window.Live(), 0);
+    EXPECT_GT(square + power, 0);
+}
+
+TEST(PowAndSquared, FailedCarrierAllocationLeavesNothing)
+{
+    AllocationWindow window;
+    {
+        ScopedAllocationFailure failFirst(1);
+        EXPECT_THROW(static_cast<void>(3 POW 4), CMemoryException);
+    }
+    EXPECT_EQ(window.Allocations(), 0);
+    EXPECT_EQ(window.Releases(), 0);
+}
+
+} // namespace
