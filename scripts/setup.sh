@@ -53,15 +53,16 @@ create_wine_prefix() {
 # fonts (dialog text, the caption buttons' glyphs) only in the prefix.
 configure_desktops() {
   local marker=$prefix/.quorbix-desktops program
-  [ -f "$marker" ] && return
+  local programs="app_window_test app_dialog_test quorbix-show startup-probe"
+  [ "$(cat "$marker" 2>/dev/null)" = "$programs" ] && return
   export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   cp /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$prefix/drive_c/windows/Fonts/"
-  for program in app_window_test app_dialog_test quorbix-show; do
+  for program in $programs; do
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$program" /d 1024x768 /f >/dev/null 2>&1
     wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$program.exe\\Explorer" /v Desktop /d "$program" /f >/dev/null 2>&1
   done
   wineserver -w
-  touch "$marker"
+  echo "$programs" >"$marker"
 }
 
 install_packages

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -383,6 +384,81 @@ TEST_F(QuorbixTestProgram, ArgumentsAreIgnoredAndNothingIsWrittenToTheRegistry)
     if (status == ERROR_SUCCESS) {
         ::RegCloseKey(key);
     }
+}
+
+// What the About box leaves behind, as the process's own user and GDI objects
+// where Wine counts them, and as the number of its windows, hidden ones and
+// children included, everywhere.
+struct ObjectCounts {
+    DWORD userObjects;
+    DWORD gdiObjects;
+    std::size_t windows;
+    bool operator==(const ObjectCounts&) const = default;
+};
+
+BOOL CALLBACK CountWindow(HWND, LPARAM count)
+{
+    ++*reinterpret_cast<std::size_t*>(count);
+    return TRUE;
+}
+
+struct WindowCount {
+    DWORD processId;
+    std::size_t windows;
+};
+
+BOOL CALLBACK CountWindowsOfProcess(HWND window, LPARAM context)
+{
+    auto* count = reinterpret_cast<WindowCount*>(context);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == count->processId) {
+        ++count->windows;
+        ::EnumChildWindows(window, CountWindow, reinterpret_cast<LPARAM>(&count->windows));
+    }
+    return TRUE;
+}
+
+ObjectCounts CountObjects(const RunningProgram& program)
+{
+    WindowCount count{program.ProcessId(), 0};
+    ::EnumWindows(CountWindowsOfProcess, reinterpret_cast<LPARAM>(&count));
+    return {::GetGuiResources(program.Process(), GR_USEROBJECTS), ::GetGuiResources(program.Process(), GR_GDIOBJECTS),
+            count.windows};
+}
+
+std::ostream& operator<<(std::ostream& out, const ObjectCounts& counts)
+{
+    return out << counts.userObjects << " user objects, " << counts.gdiObjects << " GDI objects, " << counts.windows
+               << " windows";
+}
+
+TEST_F(QuorbixTestProgram, TwoHundredAboutBoxesLeaveNothingBehind)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::wstring text = WindowText(report);
+    auto openAndClose = [&] {
+        if (!::PostMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUT, 0)) {
+            return false;
+        }
+        HWND about = program->WaitForWindow(kAboutCaption);
+        return about != nullptr && ClickButton(about, IDOK) &&
+               WaitUntil([&] { return !::IsWindow(about) && ::IsWindowEnabled(dialog); });
+    };
+    // The first box may load what the window system then keeps (fonts, the
+    // icon), so counting starts after it.
+    ASSERT_TRUE(openAndClose());
+    ASSERT_TRUE(WaitUntilIdle(dialog));
+    const ObjectCounts before = CountObjects(*program);
+    for (int round = 1; round <= 200; ++round) {
+        ASSERT_TRUE(openAndClose()) << "round " << round;
+    }
+    ASSERT_TRUE(WaitUntilIdle(dialog));
+    EXPECT_EQ(CountObjects(*program), before);
+    EXPECT_GT(before.windows, 0u);
+    EXPECT_EQ(WindowText(report), text);
+    ASSERT_TRUE(ClickButton(dialog, IDOK));
+    ExpectCleanExit();
 }
 
 } // namespace

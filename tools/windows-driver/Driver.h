@@ -28,6 +28,7 @@ public:
     ~RunningProgram();
 
     DWORD ProcessId() const noexcept { return m_processId; }
+    HANDLE Process() const noexcept { return m_process; }
     bool HasEnded() const noexcept { return ::WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }
 
     std::vector<HWND> Windows() const { return VisibleWindowsOf(m_processId); }
