@@ -80,6 +80,13 @@ void CWnd::OnPaint()
     Default();
 }
 
+CWnd::~CWnd()
+{
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+    }
+}
+
 void CWnd::Attach(HWND window) noexcept
 {
     m_hWnd = window;

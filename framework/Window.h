@@ -49,6 +49,11 @@ private:
 
 class CWnd : public CCmdTarget {
 public:
+    CWnd() = default;
+    // An object that ends is no longer the application's main window, even
+    // when it never had a window (a dialog that could not be created).
+    ~CWnd() override;
+
     HWND m_hWnd = nullptr;
 
     // The object bound to window, or null.

@@ -31,5 +31,5 @@ private:
         return static_cast<std::size_t>(index);
     }
 
-    std::vector<DWORD> m_elements;
+    std::vector<DWORD> m_elements{};
 };

@@ -59,4 +59,46 @@ else
   echo "cppcheck: clean"
 fi
 
+# The Windows-only sources, which no native build compiles: clang-tidy as a
+# 32-bit Windows compiler over mingw's headers, and cppcheck as a Windows
+# platform. Win32 passes pointers in integers, so that check is off here.
+windows_sources=(framework/*.cpp app/*.cpp tools/windows-driver/*.cpp tools/quorbix-show/*.cpp
+  bench/startup-probe/*.cpp bench/minimal-dialog/*.cpp tests/windows/*.cpp)
+gcc_mingw=/usr/lib/gcc/i686-w64-mingw32/12-posix
+windows_flags=(--target=i686-w64-mingw32 -std=c++20 -DUNICODE -D_UNICODE -nostdinc -nostdinc++
+  -isystem "$gcc_mingw/include/c++" -isystem "$gcc_mingw/include/c++/i686-w64-mingw32"
+  -isystem "$gcc_mingw/include/c++/backward" -isystem "$gcc_mingw/include" -isystem "$gcc_mingw/include-fixed"
+  -isystem /usr/i686-w64-mingw32/include -isystem /usr/src/googletest/googletest/include)
+windows_includes=(-Iplatform -Ioperators -Ireport -Iframework -Iapp -Iapp/res -Itools/windows-driver -Itests/support)
+
+echo "clang-tidy (Windows): ${#windows_sources[@]} files"
+if ! printf '%s\n' "${windows_sources[@]}" | xargs -P "$jobs" -I{} sh -c '
+  log="$1/windows_$(echo "$2" | tr / _).log"
+  shift 2
+  clang-tidy --quiet --checks=-performance-no-int-to-ptr "$0" -- "$@" >"$log" 2>&1 || touch "$log.failed"' \
+  {} "$logs" {} "${windows_flags[@]}" "${windows_includes[@]}"; then
+  failed=1
+fi
+for log in "$logs"/windows_*.log; do
+  grep -v 'warnings\? generated\.$' "$log" | sed "s|$root/||g"
+done
+if compgen -G "$logs/windows_*.failed" >/dev/null; then
+  echo "clang-tidy (Windows): findings in $(find "$logs" -name 'windows_*.failed' | wc -l) files"
+  failed=1
+else
+  echo "clang-tidy (Windows): clean"
+fi
+
+echo "cppcheck (Windows): ${#windows_sources[@]} files"
+if ! cppcheck --quiet -j "$jobs" --platform=win32W --library=windows --library=googletest \
+  -D_WIN32 -DUNICODE -D_UNICODE "${windows_includes[@]}" \
+  --enable=warning,style,performance,portability --suppressions-list=cppcheck-suppressions.txt \
+  --include=scripts/cppcheck-va-opt.h --inline-suppr --error-exitcode=1 \
+  --template='{file}:{line}: {severity}: {message} [{id}]' "${windows_sources[@]}"; then
+  echo "cppcheck (Windows): findings"
+  failed=1
+else
+  echo "cppcheck (Windows): clean"
+fi
+
 exit $failed

@@ -316,4 +316,18 @@ TEST(Framework, DialogWithoutTemplateEndsWithMinusOne)
     EXPECT_EQ(dlg.DoModal(), -1);
 }
 
+TEST(Framework, MainWindowThatNeverOpenedIsForgottenWhenItEnds)
+{
+    CWinApp* app = AfxGetApp();
+    ASSERT_NE(app, nullptr);
+    {
+        CDialog dlg(4242);
+        app->m_pMainWnd = &dlg;
+        EXPECT_EQ(dlg.DoModal(), -1);
+        EXPECT_EQ(app->m_pMainWnd, &dlg) << "no window was destroyed, so none was cleared";
+    }
+    // cppcheck-suppress invalidLifetime ; only the pointer's value is compared
+    EXPECT_EQ(app->m_pMainWnd, nullptr) << "the entry point would read a dialog that is gone";
+}
+
 } // namespace

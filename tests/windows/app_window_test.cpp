@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -20,11 +21,10 @@ constexpr const wchar_t* kAboutCaption = L"About Quorbix Test";
 
 std::wstring ProgramPath()
 {
-    const char* path = std::getenv("QUORBIX_PROGRAM");
-    std::wstring wide(path == nullptr ? "" : path, path == nullptr ? path : path + std::strlen(path));
-    for (wchar_t& c : wide) {
-        c = c == L'/' ? L'\\' : c;
-    }
+    const char* variable = std::getenv("QUORBIX_PROGRAM");
+    const std::string path = variable == nullptr ? "" : variable;
+    std::wstring wide(path.begin(), path.end());
+    std::replace(wide.begin(), wide.end(), L'/', L'\\');
     return wide;
 }
 
@@ -300,11 +300,10 @@ TEST_F(QuorbixTestProgram, EveryCommandOfTheAboutItemOpensOneAboutBoxOwnedByTheD
         ASSERT_TRUE(::PostMessageW(dialog, WM_SYSCOMMAND, command, 0));
         HWND about = program->WaitForWindow(kAboutCaption);
         ASSERT_NE(about, nullptr) << "no About box";
-        int aboutBoxes = 0;
-        for (HWND window : program->Windows()) {
-            aboutBoxes += WindowText(window) == kAboutCaption ? 1 : 0;
-        }
-        EXPECT_EQ(aboutBoxes, 1);
+        const std::vector<HWND> windows = program->Windows();
+        EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                                [](HWND window) { return WindowText(window) == kAboutCaption; }),
+                  1);
         EXPECT_EQ(::GetWindow(about, GW_OWNER), dialog);
         EXPECT_FALSE(::IsWindowEnabled(dialog)) << "the main dialog takes input under the About box";
         if (command == 0x0010) {

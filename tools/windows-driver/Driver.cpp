@@ -1,6 +1,8 @@
 #include "Driver.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
 RunningProgram::RunningProgram(const std::wstring& path, const std::wstring& arguments)
@@ -62,13 +64,11 @@ HWND WaitForWindowOf(DWORD processId, const wchar_t* caption, DWORD timeout)
     HWND found = nullptr;
     WaitUntil(
         [&] {
-            for (HWND window : VisibleWindowsOf(processId)) {
-                if (WindowText(window) == caption) {
-                    found = window;
-                    return true;
-                }
-            }
-            return false;
+            const std::vector<HWND> windows = VisibleWindowsOf(processId);
+            const auto match = std::find_if(windows.begin(), windows.end(),
+                                            [&](HWND window) { return WindowText(window) == caption; });
+            found = match == windows.end() ? nullptr : *match;
+            return found != nullptr;
         },
         timeout);
     return found;
@@ -136,20 +136,19 @@ bool WaitUntilIdle(HWND window)
 
 bool SendKeys(const std::vector<WORD>& keys)
 {
-    std::vector<INPUT> inputs;
-    for (WORD key : keys) {
+    auto keyInput = [](WORD key, DWORD flags) {
         INPUT input{};
         input.type = INPUT_KEYBOARD;
         input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *key;
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
+        input.ki.dwFlags = flags;
+        return input;
+    };
+    // Pressed in order, let go in reverse.
+    std::vector<INPUT> inputs;
+    std::transform(keys.begin(), keys.end(), std::back_inserter(inputs),
+                   [&](WORD key) { return keyInput(key, 0); });
+    std::transform(keys.rbegin(), keys.rend(), std::back_inserter(inputs),
+                   [&](WORD key) { return keyInput(key, KEYEVENTF_KEYUP); });
     const auto count = static_cast<UINT>(inputs.size());
     return ::SendInput(count, inputs.data(), sizeof(INPUT)) == count;
 }
@@ -181,7 +180,7 @@ bool SaveWindowImage(HWND window, const std::wstring& bmpPath)
     header.biPlanes = 1;
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
-    header.biSizeImage = static_cast<DWORD>(stride * height);
+    header.biSizeImage = static_cast<DWORD>(stride) * static_cast<DWORD>(height);
 
     HDC screen = ::GetDC(nullptr);
     HDC memory = ::CreateCompatibleDC(screen);
