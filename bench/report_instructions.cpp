@@ -87,11 +87,9 @@ void AppendDirectReport(CString& report)
     report += kLineEnd;
 
     report += kBanner;
-    report += L"The next line shows a bug in USAGE where\r\n";
-    report += L"a float was used but a DWORD was expected\r\n";
-    report += L"It is in the sample to demonstrate that\r\n";
-    report += L"The compiler throws appropriate warnings\r\n";
-    report += L"(or errors) with incorrect type usage.\r\n";
+    for (const wchar_t* line : kTypeMisuseNotice) {
+        report += line;
+    }
     report += kBanner;
     AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = ", _op_contains(dwa, 2));
     report += kLineEnd;

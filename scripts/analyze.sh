@@ -29,23 +29,37 @@ for entry in json.load(open(sys.argv[1])): print(entry["file"])' build/analysis/
 jobs=$(nproc)
 failed=0
 
-echo "clang-tidy: ${#files[@]} files"
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-# Each file's findings go to a log of its own, so that parallel runs do not
-# interleave; a file whose run fails leaves a marker.
-printf '%s\n' "${files[@]}" | xargs -P "$jobs" -I{} sh -c '
-  log="$1/$(echo "$2" | tr / _).log"
-  clang-tidy -p build/analysis --quiet "$2" >"$log" 2>&1 || touch "$log.failed"' sh "$logs" {}
-for log in "$logs"/*.log; do
-  grep -v 'warnings\? generated\.$' "$log" | sed "s|$root/||g"
-done
-if compgen -G "$logs/*.failed" >/dev/null; then
-  echo "clang-tidy: findings in $(find "$logs" -name '*.failed' | wc -l) files"
-  failed=1
-else
-  echo "clang-tidy: clean"
-fi
+
+# run_clang_tidy LABEL FILE...: clang-tidy on each file in parallel, with the
+# options in tidy_options before the file and the compiler flags in
+# tidy_flags after it. Each file's findings go to a log of its own, so that
+# parallel runs do not interleave; a file whose run fails leaves a marker.
+run_clang_tidy() {
+  local label=$1 folder log
+  shift
+  folder=$(mktemp -d -p "$logs")
+  echo "$label: $# files"
+  printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c '
+    log="$1/$(echo "$2" | tr / _).log"
+    shift 2
+    clang-tidy "$@" >"$log" 2>&1 || touch "$log.failed"' \
+    sh "$folder" {} "${tidy_options[@]}" {} "${tidy_flags[@]}"
+  for log in "$folder"/*.log; do
+    grep -v 'warnings\? generated\.$' "$log" | sed "s|$root/||g"
+  done
+  if compgen -G "$folder/*.failed" >/dev/null; then
+    echo "$label: findings in $(find "$folder" -name '*.failed' | wc -l) files"
+    failed=1
+  else
+    echo "$label: clean"
+  fi
+}
+
+tidy_options=(-p build/analysis --quiet)
+tidy_flags=()
+run_clang_tidy clang-tidy "${files[@]}"
 
 echo "cppcheck: ${#files[@]} files"
 if ! cppcheck --project=build/analysis/compile_commands.json --quiet -j "$jobs" \
@@ -71,23 +85,9 @@ windows_flags=(--target=i686-w64-mingw32 -std=c++20 -DUNICODE -D_UNICODE -nostdi
   -isystem /usr/i686-w64-mingw32/include -isystem /usr/src/googletest/googletest/include)
 windows_includes=(-Iplatform -Ioperators -Ireport -Iframework -Iapp -Iapp/res -Itools/windows-driver -Itests/support)
 
-echo "clang-tidy (Windows): ${#windows_sources[@]} files"
-if ! printf '%s\n' "${windows_sources[@]}" | xargs -P "$jobs" -I{} sh -c '
-  log="$1/windows_$(echo "$2" | tr / _).log"
-  shift 2
-  clang-tidy --quiet --checks=-performance-no-int-to-ptr "$0" -- "$@" >"$log" 2>&1 || touch "$log.failed"' \
-  {} "$logs" {} "${windows_flags[@]}" "${windows_includes[@]}"; then
-  failed=1
-fi
-for log in "$logs"/windows_*.log; do
-  grep -v 'warnings\? generated\.$' "$log" | sed "s|$root/||g"
-done
-if compgen -G "$logs/windows_*.failed" >/dev/null; then
-  echo "clang-tidy (Windows): findings in $(find "$logs" -name 'windows_*.failed' | wc -l) files"
-  failed=1
-else
-  echo "clang-tidy (Windows): clean"
-fi
+tidy_options=(--quiet --checks=-performance-no-int-to-ptr)
+tidy_flags=(-- "${windows_flags[@]}" "${windows_includes[@]}")
+run_clang_tidy "clang-tidy (Windows)" "${windows_sources[@]}"
 
 echo "cppcheck (Windows): ${#windows_sources[@]} files"
 if ! cppcheck --quiet -j "$jobs" --platform=win32W --library=windows --library=googletest \

@@ -18,8 +18,9 @@ cmake --build --preset bench >/dev/null
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target QuorbixTest minimal-dialog startup-probe >/dev/null
 
-echo "== 1. per evaluation (median of 5 repetitions)"
-build/bench/bench/operator_cost_benchmark --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+echo "== 1. per evaluation (median of 10 repetitions, interleaved at random)"
+build/bench/bench/operator_cost_benchmark --benchmark_repetitions=10 --benchmark_min_time=0.05 \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_out="$out/operators.json" --benchmark_out_format=json |
   grep -E '_median|^Run on|CPU'
 
