@@ -10,6 +10,7 @@ void AppendTypeMisuseSection(CString& report, CDWordArray& dwa, CString& s)
 {
     report += kBanner;
     for (const wchar_t* line : kTypeMisuseNotice) {
+        // cppcheck-suppress useStlAlgorithm ; each line is one append, as it reads
         report += line;
     }
     report += kBanner;
