@@ -21,6 +21,7 @@ function(quorbix_add_test name)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
     else()
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
     endif()
 endfunction()
