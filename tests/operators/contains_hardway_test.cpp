@@ -1,6 +1,8 @@
 // What the hand-written contains operator answers, row by row.
 #include <ContainsHardWay.h>
 
+#include <TestArrays.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -77,18 +79,9 @@ TEST(ContainsHardWay, UnsignedAboveIntMaxIsSoughtAsNegative)
     EXPECT_FALSE(L"4294967295" CONTAINS_HARDWAY asInt);
 }
 
-CDWordArray ArrayOf(std::initializer_list<DWORD> values)
-{
-    CDWordArray array;
-    for (DWORD value : values) {
-        array.Add(value);
-    }
-    return array;
-}
-
 TEST(ContainsHardWay, ValueInArray)
 {
-    CDWordArray fibonacci = ArrayOf({1, 1, 2, 3, 5, 8, 13, 21});
+    CDWordArray fibonacci = Fibonacci();
     EXPECT_TRUE(fibonacci CONTAINS_HARDWAY 8);
     EXPECT_FALSE(fibonacci CONTAINS_HARDWAY 9);
     EXPECT_TRUE(fibonacci CONTAINS_HARDWAY 1);  // held twice

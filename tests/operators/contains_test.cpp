@@ -4,26 +4,13 @@
 #include <Contains.h>
 #include <ContainsHardWay.h>
 
+#include <TestArrays.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <initializer_list>
 
 namespace {
-
-CDWordArray ArrayOf(std::initializer_list<DWORD> values)
-{
-    CDWordArray array;
-    for (DWORD value : values) {
-        array.Add(value);
-    }
-    return array;
-}
-
-CDWordArray Fibonacci()
-{
-    return ArrayOf({1, 1, 2, 3, 5, 8, 13, 21});
-}
 
 enum class Pair { TextInText, NumberInText, TextInString, ValueInArray };
 

@@ -10,6 +10,8 @@
 #include <Pow.h>
 #include <Squared.h>
 
+#include <TestArrays.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,13 +76,7 @@ std::vector<AllocationEvent> Without(const std::vector<AllocationEvent>& events,
 
 class Facility : public testing::Test {
 protected:
-    Facility()
-    {
-        for (DWORD value : {1u, 1u, 2u, 3u, 5u, 8u, 13u, 21u}) {
-            dwa.Add(value);
-        }
-    }
-    CDWordArray dwa;
+    CDWordArray dwa = Fibonacci();
     CString s{kLongText};
 };
 

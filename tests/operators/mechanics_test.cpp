@@ -6,6 +6,8 @@
 #include <ContainsHardWay.h>
 #include <MemoryException.h>
 
+#include <TestArrays.h>
+
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -21,13 +23,7 @@ static_assert(std::has_virtual_destructor_v<CQuorbix_param_base>);
 
 class Mechanics : public testing::Test {
 protected:
-    Mechanics()
-    {
-        for (DWORD value : {1u, 1u, 2u, 3u, 5u, 8u, 13u, 21u}) {
-            dwa.Add(value);
-        }
-    }
-    CDWordArray dwa;
+    CDWordArray dwa = Fibonacci();
     CString s{L"Happy Birthday, a string too long for any small-string buffer"};
 };
 

@@ -3,6 +3,8 @@
 
 #include <DemonstrationReport.h>
 
+#include <TestArrays.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,10 +88,7 @@ class ReportSection : public testing::TestWithParam<SectionCase> {};
 TEST_P(ReportSection, AppendedAloneGivesItsOwnLines)
 {
     const SectionCase& c = GetParam();
-    CDWordArray dwa;
-    for (DWORD value : {1u, 1u, 2u, 3u, 5u, 8u, 13u, 21u}) {
-        dwa.Add(value);
-    }
+    CDWordArray dwa = Fibonacci();
     CString s(L"left over");
     CString report(L"kept");
     c.append(report, dwa, s);
