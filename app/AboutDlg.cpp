@@ -1,4 +1,4 @@
-#include "AboutDlg.h"
+#include "app/AboutDlg.h"
 
 // Without a parent the main dialog becomes the owner when the box is shown.
 CAboutDlg::CAboutDlg() : CDialog(IDD, nullptr) {}

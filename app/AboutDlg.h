@@ -1,9 +1,9 @@
 // The About box: the program's name, version and icon.
 #pragma once
 
-#include <Dialog.h>
+#include "framework/Dialog.h"
 
-#include "res/resource.h"
+#include "app/res/resource.h"
 
 class CAboutDlg : public CDialog {
 public:

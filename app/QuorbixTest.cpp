@@ -1,6 +1,6 @@
-#include "QuorbixTest.h"
+#include "app/QuorbixTest.h"
 
-#include "QuorbixTestDlg.h"
+#include "app/QuorbixTestDlg.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 // ends the program when the dialog closes.
 #pragma once
 
-#include <Application.h>
+#include "framework/Application.h"
 
 class CQuorbixTestApp : public CWinApp {
 public:

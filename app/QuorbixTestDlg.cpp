@@ -1,10 +1,10 @@
-#include "QuorbixTestDlg.h"
+#include "app/QuorbixTestDlg.h"
 
-#include "AboutDlg.h"
+#include "app/AboutDlg.h"
 
-#include <Application.h>
-#include <DataExchange.h>
-#include <DemonstrationReport.h>
+#include "framework/Application.h"
+#include "framework/DataExchange.h"
+#include "report/DemonstrationReport.h"
 
 CQuorbixTestDlg::CQuorbixTestDlg(CWnd* pParent) : CDialog(IDD, pParent), m_strReport(L"")
 {

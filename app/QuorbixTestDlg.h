@@ -3,10 +3,10 @@
 // it is minimised.
 #pragma once
 
-#include <Dialog.h>
-#include <String.h>
+#include "framework/Dialog.h"
+#include "platform/String.h"
 
-#include "res/resource.h"
+#include "app/res/resource.h"
 
 // Where an icon of iconExtent pixels starts when centred in clientExtent
 // pixels; may be negative. The division truncates toward zero.

@@ -1,4 +1,4 @@
 // The program's one application object; the entry point finds it.
-#include "QuorbixTest.h"
+#include "app/QuorbixTest.h"
 
 CQuorbixTestApp theApp;

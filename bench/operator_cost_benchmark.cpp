@@ -4,10 +4,10 @@
 //   body              the same body called directly
 //   body+allocation   the body plus one new/delete of a carrier-sized block
 // The operands are re-read from memory on every iteration, so nothing folds.
-#include <Contains.h>
-#include <ContainsHardWay.h>
-#include <Pow.h>
-#include <Squared.h>
+#include "operators/Contains.h"
+#include "operators/ContainsHardWay.h"
+#include "operators/Pow.h"
+#include "operators/Squared.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,13 +3,13 @@
 // and direct calls of the operator bodies, and checks that both give the same
 // text. scripts/measure.sh counts the instructions of BuildNamed and
 // BuildDirect under callgrind.
-#include <Contains.h>
-#include <ContainsHardWay.h>
-#include <DemonstrationReport.h>
-#include <MemoryException.h>
-#include <Pow.h>
-#include <ReportText.h>
-#include <Squared.h>
+#include "operators/Contains.h"
+#include "operators/ContainsHardWay.h"
+#include "report/DemonstrationReport.h"
+#include "platform/MemoryException.h"
+#include "operators/Pow.h"
+#include "report/ReportText.h"
+#include "operators/Squared.h"
 
 #include <cstdio>
 #include <cstring>

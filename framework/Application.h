@@ -2,9 +2,9 @@
 // AfxGetApp, whose InitInstance the entry point (wWinMain) calls.
 #pragma once
 
-#include "MessageMap.h"
+#include "framework/MessageMap.h"
 
-#include <String.h>
+#include "platform/String.h"
 
 class CWnd;
 

@@ -2,9 +2,9 @@
 // function per kind of control, each returning whether it worked.
 #pragma once
 
-#include "Window.h"
+#include "framework/Window.h"
 
-#include <String.h>
+#include "platform/String.h"
 
 class CDataExchange {
 public:

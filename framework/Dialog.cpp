@@ -1,6 +1,6 @@
-#include "Dialog.h"
+#include "framework/Dialog.h"
 
-#include "Application.h"
+#include "framework/Application.h"
 
 #include <utility>
 

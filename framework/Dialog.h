@@ -1,7 +1,7 @@
 // Modal dialogs built from the program's dialog templates.
 #pragma once
 
-#include "Window.h"
+#include "framework/Window.h"
 
 #include <exception>
 

@@ -4,7 +4,7 @@
 // handle a message passes it to the map of its base class.
 #pragma once
 
-#include <Win32Types.h>
+#include "platform/Win32Types.h"
 
 // The command of the help key (F1); the application object handles it.
 #define ID_HELP 0xE146

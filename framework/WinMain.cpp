@@ -1,9 +1,9 @@
 // The program's entry point: the application object's InitInstance, a
 // message loop only when it asks for one, then the exit step.
-#include "Application.h"
-#include "Window.h"
+#include "framework/Application.h"
+#include "framework/Window.h"
 
-#include <MemoryException.h>
+#include "platform/MemoryException.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previousInstance, LPWSTR commandLine, int showCommand)
 {

@@ -1,7 +1,7 @@
-#include "Window.h"
+#include "framework/Window.h"
 
-#include "Application.h"
-#include "DataExchange.h"
+#include "framework/Application.h"
+#include "framework/DataExchange.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // paint and to change their system menu (CMenu, CRect, CDC, CPaintDC).
 #pragma once
 
-#include "MessageMap.h"
+#include "framework/MessageMap.h"
 
 class CDataExchange;
 

@@ -3,8 +3,8 @@
 // same oracle. A new contains operator is fuzzed by adding its rows here.
 #pragma once
 
-#include <Contains.h>
-#include <ContainsHardWay.h>
+#include "operators/Contains.h"
+#include "operators/ContainsHardWay.h"
 
 #include <tuple>
 

@@ -1,9 +1,9 @@
 // Every contains operator on an array, against std::find. Input: the sought
 // value as uint32, then the elements, four bytes each, little-endian.
-#include "ContainsRows.h"
-#include "FuzzInput.h"
+#include "fuzz/ContainsRows.h"
+#include "fuzz/FuzzInput.h"
 
-#include <DWordArray.h>
+#include "platform/DWordArray.h"
 
 #include <algorithm>
 #include <vector>

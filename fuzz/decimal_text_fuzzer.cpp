@@ -1,9 +1,9 @@
 // WriteDecimalText against std::to_wstring. Input: the value as int32, then
 // the buffer size in code units (one byte); the buffer is exactly that large,
 // so AddressSanitizer sees every write past it.
-#include "FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
-#include <DecimalText.h>
+#include "platform/DecimalText.h"
 
 #include <algorithm>
 #include <memory>

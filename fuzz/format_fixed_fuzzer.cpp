@@ -2,9 +2,9 @@
 // swprintf in the C locale. Input: the value as the eight bytes of a double,
 // then one byte: below 128 "%f", else "%.*f" with that byte less 128 as the
 // precision.
-#include "FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
-#include <String.h>
+#include "platform/String.h"
 
 #include <clocale>
 #include <cwchar>

@@ -1,6 +1,6 @@
-#include "Contains.h"
+#include "operators/Contains.h"
 
-#include <DecimalText.h>
+#include "platform/DecimalText.h"
 
 // The text rows search by the string rows, through a second, nested
 // evaluation of the operator on a temporary string.

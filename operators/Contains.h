@@ -3,10 +3,10 @@
 //     string CONTAINS text    string CONTAINS number    array CONTAINS value
 #pragma once
 
-#include "NamedOperator.h"
+#include "operators/NamedOperator.h"
 
-#include <DWordArray.h>
-#include <String.h>
+#include "platform/DWordArray.h"
+#include "platform/String.h"
 
 QUORBIX_DECLARE_BINARY(contains, CONTAINS)
 QUORBIX_LEFT_BY_VALUE(contains, const wchar_t*)

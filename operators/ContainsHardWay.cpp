@@ -1,6 +1,6 @@
-#include "ContainsHardWay.h"
+#include "operators/ContainsHardWay.h"
 
-#include <DecimalText.h>
+#include "platform/DecimalText.h"
 
 bool containshardway(const wchar_t* text, const wchar_t* sought)
 {

@@ -4,10 +4,10 @@
 //     string CONTAINS_HARDWAY text    array CONTAINS_HARDWAY value
 #pragma once
 
-#include "NamedOperator.h"
+#include "operators/NamedOperator.h"
 
-#include <DWordArray.h>
-#include <String.h>
+#include "platform/DWordArray.h"
+#include "platform/String.h"
 
 #include <utility>
 

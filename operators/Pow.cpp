@@ -1,4 +1,4 @@
-#include "Pow.h"
+#include "operators/Pow.h"
 
 #include <cmath>
 

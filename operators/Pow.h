@@ -2,7 +2,7 @@
 // left raised to the power right, in double.
 #pragma once
 
-#include "NamedOperator.h"
+#include "operators/NamedOperator.h"
 
 QUORBIX_DECLARE_BINARY(pow, POW)
 QUORBIX_LEFT_BY_VALUE(pow, double)

@@ -1,4 +1,4 @@
-#include "Squared.h"
+#include "operators/Squared.h"
 
 // One multiplication, not pow(value, 2).
 double _op_squared(double value)

@@ -2,7 +2,7 @@
 // value SQUARED is value times value, in double, with nothing on the heap.
 #pragma once
 
-#include "NamedOperator.h"
+#include "operators/NamedOperator.h"
 
 QUORBIX_DECLARE_UNARY_POSTFIX(squared, SQUARED)
 QUORBIX_UNARY_POSTFIX(double, squared, double)

@@ -1,8 +1,8 @@
 // A growable array of DWORD values.
 #pragma once
 
-#include "InvalidArgException.h"
-#include "Win32Types.h"
+#include "platform/InvalidArgException.h"
+#include "platform/Win32Types.h"
 
 #include <string>
 #include <vector>

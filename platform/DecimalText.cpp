@@ -1,4 +1,4 @@
-#include "DecimalText.h"
+#include "platform/DecimalText.h"
 
 #ifdef _WIN32
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "MemoryException.h"
+#include "platform/MemoryException.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "String.h"
+#include "platform/String.h"
 
-#include "InvalidArgException.h"
+#include "platform/InvalidArgException.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -2,7 +2,7 @@
 // operators, the report and the dialogs use.
 #pragma once
 
-#include "Win32Types.h"
+#include "platform/Win32Types.h"
 
 #include <string>
 #include <string_view>

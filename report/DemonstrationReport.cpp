@@ -1,6 +1,6 @@
-#include "DemonstrationReport.h"
+#include "report/DemonstrationReport.h"
 
-#include "ReportText.h"
+#include "report/ReportText.h"
 
 void AppendDemonstrationReport(CString& report)
 {

@@ -3,8 +3,8 @@
 // with CR LF; the last line has none.
 #pragma once
 
-#include <DWordArray.h>
-#include <String.h>
+#include "platform/DWordArray.h"
+#include "platform/String.h"
 
 // Appends the whole report behind whatever report already holds.
 void AppendDemonstrationReport(CString& report);

@@ -1,10 +1,10 @@
 // Section 2: the contains and pow operators that the declaration facility
 // produces.
-#include "DemonstrationReport.h"
-#include "ReportText.h"
+#include "report/DemonstrationReport.h"
+#include "report/ReportText.h"
 
-#include <Contains.h>
-#include <Pow.h>
+#include "operators/Contains.h"
+#include "operators/Pow.h"
 
 void AppendEasyWaySection(CString& report, CString& s)
 {

@@ -1,8 +1,8 @@
 // Section 1: the contains operator written by hand.
-#include "DemonstrationReport.h"
-#include "ReportText.h"
+#include "report/DemonstrationReport.h"
+#include "report/ReportText.h"
 
-#include <ContainsHardWay.h>
+#include "operators/ContainsHardWay.h"
 
 void AppendHardWaySection(CString& report, CDWordArray& dwa, CString& s)
 {

@@ -1,10 +1,10 @@
 // Section 3: a type misuse that the report announces and shows, the array
 // lines with the generated contains operator, and the squared operator.
-#include "DemonstrationReport.h"
-#include "ReportText.h"
+#include "report/DemonstrationReport.h"
+#include "report/ReportText.h"
 
-#include <Contains.h>
-#include <Squared.h>
+#include "operators/Contains.h"
+#include "operators/Squared.h"
 
 void AppendTypeMisuseSection(CString& report, CDWordArray& dwa, CString& s)
 {

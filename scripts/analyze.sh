@@ -83,7 +83,7 @@ windows_flags=(--target=i686-w64-mingw32 -std=c++20 -DUNICODE -D_UNICODE -nostdi
   -isystem "$gcc_mingw/include/c++" -isystem "$gcc_mingw/include/c++/i686-w64-mingw32"
   -isystem "$gcc_mingw/include/c++/backward" -isystem "$gcc_mingw/include" -isystem "$gcc_mingw/include-fixed"
   -isystem /usr/i686-w64-mingw32/include -isystem /usr/src/googletest/googletest/include)
-windows_includes=(-Iplatform -Ioperators -Ireport -Iframework -Iapp -Iapp/res -Itools/windows-driver -Itests/support)
+windows_includes=(-I.)
 
 tidy_options=(--quiet --checks=-performance-no-int-to-ptr)
 tidy_flags=(-- "${windows_flags[@]}" "${windows_includes[@]}")

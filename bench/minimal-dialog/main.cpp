@@ -1,7 +1,7 @@
 // The yardstick for start-up and size: the program's own main dialog template
 // and resources, a fixed text in the edit box, and nothing else: no framework
 // layer, no report.
-#include <resource.h>
+#include "app/res/resource.h"
 
 #include <windows.h>
 

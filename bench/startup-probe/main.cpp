@@ -3,8 +3,8 @@
 // dialog is visible with text in its edit box. Then it closes the dialog and
 // waits for the process to end. Exit code 1 when a program shows no such
 // dialog in time.
-#include <Driver.h>
-#include <resource.h>
+#include "tools/windows-driver/Driver.h"
+#include "app/res/resource.h"
 
 #include <cstdio>
 #include <cwchar>

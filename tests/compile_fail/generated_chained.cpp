@@ -1,7 +1,7 @@
 // expect-error: CONTAINS: no declared left type takes this left operand
 // Two keywords group from the left; the first result, a bool, is no left
 // operand of contains.
-#include <Contains.h>
+#include "operators/Contains.h"
 
 bool Check()
 {

@@ -2,9 +2,9 @@
 // Operands that convert to a declared pair select it, exactly as without the
 // misuse checks: were a rejecting overload chosen instead, its static_assert
 // would stop this file.
-#include <Contains.h>
-#include <Pow.h>
-#include <Squared.h>
+#include "operators/Contains.h"
+#include "operators/Pow.h"
+#include "operators/Squared.h"
 
 #include <type_traits>
 

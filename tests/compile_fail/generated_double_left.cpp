@@ -1,6 +1,6 @@
 // expect-error: CONTAINS: no declared left type takes this left operand
 // contains declares no double left operand.
-#include <Contains.h>
+#include "operators/Contains.h"
 
 bool Check()
 {

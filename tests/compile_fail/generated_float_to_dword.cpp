@@ -1,7 +1,7 @@
 // expect-warning: conversion from 'double' to 'DWORD'.* changes value from '2.71828183e\+0' to '2' \[-Wfloat-conversion\]
 // A floating right operand of the array row arrives as its integer part,
 // with the compiler's warning, as the report's line 33 shows.
-#include <Contains.h>
+#include "operators/Contains.h"
 
 bool Check(CDWordArray& dwa)
 {

@@ -1,8 +1,8 @@
 // expect-error: CONTAINS: no declared left type takes this left operand
 // The carriers of pow and contains share their base, yet contains' operator<
 // takes no pow carrier: a contains token never owns one.
-#include <Contains.h>
-#include <Pow.h>
+#include "operators/Contains.h"
+#include "operators/Pow.h"
 
 bool Check()
 {

@@ -1,8 +1,8 @@
 // expect-error: SQUARED: no declared operand type takes this operand
 // squared declares only a double operand, and a string does not convert.
-#include <Squared.h>
+#include "operators/Squared.h"
 
-#include <String.h>
+#include "platform/String.h"
 
 double Check(CString& s)
 {

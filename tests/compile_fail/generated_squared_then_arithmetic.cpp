@@ -1,7 +1,7 @@
 // expect-error: SQUARED: .*write \(x SQUARED\) \* 2
 // `*` binds tighter than the `<` inside the keyword, so it would apply to the
 // operator object, not to the square.
-#include <Squared.h>
+#include "operators/Squared.h"
 
 double Check(double x)
 {

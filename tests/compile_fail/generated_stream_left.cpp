@@ -1,6 +1,6 @@
 // expect-error: CONTAINS: no declared left type takes this left operand
 // `<<` binds tighter than the keyword: the stream becomes the left operand.
-#include <Contains.h>
+#include "operators/Contains.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 // expect-error: CONTAINS: no declared pair takes this right operand
 // contains declares no (CDWordArray, text) pair, and text does not convert
 // to DWORD.
-#include <Contains.h>
+#include "operators/Contains.h"
 
 bool Check(CDWordArray& dwa)
 {

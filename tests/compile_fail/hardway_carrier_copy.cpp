@@ -1,6 +1,6 @@
 // expect-error: use of deleted function
 // A copied by-value carrier would refer to the other carrier's value.
-#include <ContainsHardWay.h>
+#include "operators/ContainsHardWay.h"
 
 void Check(CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>& carrier)
 {

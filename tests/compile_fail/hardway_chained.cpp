@@ -1,6 +1,6 @@
 // expect-error: no match for 'operator<'
 // The first result, a bool, has no operator< of its own.
-#include <ContainsHardWay.h>
+#include "operators/ContainsHardWay.h"
 
 bool Check()
 {

@@ -1,6 +1,6 @@
 // expect-ok
 // Operands that convert to a declared pair select it.
-#include <ContainsHardWay.h>
+#include "operators/ContainsHardWay.h"
 
 bool Check(CString& s, CDWordArray& array, short small, char letter)
 {

@@ -1,6 +1,6 @@
 // expect-error: no match for 'operator<'
 // No left operand of type double is declared.
-#include <ContainsHardWay.h>
+#include "operators/ContainsHardWay.h"
 
 bool Check()
 {

@@ -1,6 +1,6 @@
 // expect-error: cannot bind rvalue reference of type 'CQuorbixToken_containshardway&&'
 // operator< takes only the keyword's temporary token, never a named one.
-#include <ContainsHardWay.h>
+#include "operators/ContainsHardWay.h"
 
 bool Check()
 {

@@ -1,6 +1,6 @@
 // expect-error: invalid conversion from 'int' to 'const wchar_t\*'
 // The hand-written operator has no (CString, int) pair.
-#include <ContainsHardWay.h>
+#include "operators/ContainsHardWay.h"
 
 bool Check(CString& s)
 {

@@ -1,6 +1,6 @@
 // expect-error: use of deleted function 'CQuorbixToken_containshardway::CQuorbixToken_containshardway\(const CQuorbixToken_containshardway&\)'
 // A copied token would be a second owner of its carrier.
-#include <ContainsHardWay.h>
+#include "operators/ContainsHardWay.h"
 
 void Check()
 {

@@ -1,7 +1,7 @@
 // What the hand-written contains operator answers, row by row.
-#include <ContainsHardWay.h>
+#include "operators/ContainsHardWay.h"
 
-#include <TestArrays.h>
+#include "tests/support/TestArrays.h"
 
 #include <gtest/gtest.h>
 

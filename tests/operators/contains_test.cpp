@@ -1,10 +1,10 @@
 // What the generated contains operator answers: one table of every pair that
 // the hand-written operator also accepts, run through both, then the rows
 // that only the generated one has.
-#include <Contains.h>
-#include <ContainsHardWay.h>
+#include "operators/Contains.h"
+#include "operators/ContainsHardWay.h"
 
-#include <TestArrays.h>
+#include "tests/support/TestArrays.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // the hand-written ones, and the generated contains operator runs the same
 // allocation sequence as the hand-written one, plus the nested evaluation of
 // its text rows.
-#include "CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
-#include <Contains.h>
-#include <ContainsHardWay.h>
-#include <MemoryException.h>
-#include <Pow.h>
-#include <Squared.h>
+#include "operators/Contains.h"
+#include "operators/ContainsHardWay.h"
+#include "platform/MemoryException.h"
+#include "operators/Pow.h"
+#include "operators/Squared.h"
 
-#include <TestArrays.h>
+#include "tests/support/TestArrays.h"
 
 #include <gtest/gtest.h>
 

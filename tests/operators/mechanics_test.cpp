@@ -1,12 +1,12 @@
 // The named-operator mechanics, seen through the hand-written contains
 // operator and global allocation: one carrier per evaluation, owned by the
 // token and freed at the end of the full expression on every path.
-#include "CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
-#include <ContainsHardWay.h>
-#include <MemoryException.h>
+#include "operators/ContainsHardWay.h"
+#include "platform/MemoryException.h"
 
-#include <TestArrays.h>
+#include "tests/support/TestArrays.h"
 
 #include <gtest/gtest.h>
 

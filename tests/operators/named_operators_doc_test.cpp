@@ -1,9 +1,9 @@
 // The examples of docs/named-operators.md, as they stand there; the
 // docs.examples check fails when the page and this file part ways.
-#include <Contains.h>
-#include <NamedOperator.h>
-#include <Pow.h>
-#include <Squared.h>
+#include "operators/Contains.h"
+#include "operators/NamedOperator.h"
+#include "operators/Pow.h"
+#include "operators/Squared.h"
 
 #include <gtest/gtest.h>
 

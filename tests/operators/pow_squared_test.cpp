@@ -1,11 +1,11 @@
 // The generated numeric operators: pow hands the runtime library's answer on
 // unchanged, squared is one multiplication, and both bind like the
 // comparisons that they are made of.
-#include "CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
-#include <MemoryException.h>
-#include <Pow.h>
-#include <Squared.h>
+#include "platform/MemoryException.h"
+#include "operators/Pow.h"
+#include "operators/Squared.h"
 
 #include <gtest/gtest.h>
 

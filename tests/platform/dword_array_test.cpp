@@ -1,4 +1,4 @@
-#include <DWordArray.h>
+#include "platform/DWordArray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include <InvalidArgException.h>
-#include <String.h>
+#include "platform/InvalidArgException.h"
+#include "platform/String.h"
 
 #include <gtest/gtest.h>
 

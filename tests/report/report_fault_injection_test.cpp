@@ -1,10 +1,10 @@
 // Out of memory at every allocation that building the report makes: the
 // exception reaches the caller, nothing stays allocated, and the report string
 // holds its earlier text followed by a leading part of the report.
-#include "CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
-#include <DemonstrationReport.h>
-#include <MemoryException.h>
+#include "report/DemonstrationReport.h"
+#include "platform/MemoryException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The report as text, against the fixture of the expected report.
-#include "ReportFixture.h"
+#include "tests/support/ReportFixture.h"
 
-#include <DemonstrationReport.h>
+#include "report/DemonstrationReport.h"
 
-#include <TestArrays.h>
+#include "tests/support/TestArrays.h"
 
 #include <gtest/gtest.h>
 

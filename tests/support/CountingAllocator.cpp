@@ -1,6 +1,6 @@
-#include "CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
-#include <MemoryException.h>
+#include "platform/MemoryException.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 // Arrays for the tests: any values, or the report's own 1, 1, 2, 3, 5, 8, 13, 21.
 #pragma once
 
-#include <DWordArray.h>
+#include "platform/DWordArray.h"
 
 #include <initializer_list>
 

@@ -2,14 +2,14 @@
 // process, where what another process cannot see is at hand: the system
 // menu, the icons, the report member, the help command. The dialogs run on
 // the test's thread; a second thread drives them through the Win32 API.
-#include "CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
-#include <AboutDlg.h>
-#include <DemonstrationReport.h>
-#include <MemoryException.h>
-#include <Driver.h>
-#include <QuorbixTest.h>
-#include <QuorbixTestDlg.h>
+#include "app/AboutDlg.h"
+#include "report/DemonstrationReport.h"
+#include "platform/MemoryException.h"
+#include "tools/windows-driver/Driver.h"
+#include "app/QuorbixTest.h"
+#include "app/QuorbixTestDlg.h"
 
 #include <gtest/gtest.h>
 

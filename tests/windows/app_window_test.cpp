@@ -1,9 +1,9 @@
 // Quorbix Test driven from another process, as a user would: the program is
 // started afresh where it matters and seen only through the Win32 API.
-#include <DemonstrationReport.h>
-#include <Driver.h>
+#include "report/DemonstrationReport.h"
+#include "tools/windows-driver/Driver.h"
 
-#include <resource.h>
+#include "app/res/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The main dialog built with resources that lack the About item's string:
 // the system menu then gets neither the separator nor the item, and nothing
 // is reported.
-#include <Driver.h>
-#include <QuorbixTest.h>
-#include <QuorbixTestDlg.h>
+#include "tools/windows-driver/Driver.h"
+#include "app/QuorbixTest.h"
+#include "app/QuorbixTestDlg.h"
 
 #include <gtest/gtest.h>
 

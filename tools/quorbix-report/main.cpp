@@ -1,7 +1,7 @@
 // quorbix-report: writes the demonstration report to standard output as
 // UTF-8, byte for byte, with the report's own CR LF line ends.
-#include <DemonstrationReport.h>
-#include <MemoryException.h>
+#include "report/DemonstrationReport.h"
+#include "platform/MemoryException.h"
 
 #include <cstdio>
 #include <string>

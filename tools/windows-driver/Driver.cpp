@@ -1,4 +1,4 @@
-#include "Driver.h"
+#include "tools/windows-driver/Driver.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // Every wait has a deadline; a program still running at the end is killed.
 #pragma once
 
-#include <Win32Types.h>
+#include "platform/Win32Types.h"
 
 #include <optional>
 #include <string>
