@@ -8,7 +8,7 @@
 #include "platform/DWordArray.h"
 #include "platform/String.h"
 
-QUORBIX_DECLARE_BINARY(contains, CONTAINS)
+QUORBIX_DECLARE_BINARY(contains)
 QUORBIX_LEFT_BY_VALUE(contains, const wchar_t*)
 QUORBIX_LEFT_BY_REFERENCE(contains, CString)
 QUORBIX_LEFT_BY_REFERENCE(contains, CDWordArray)

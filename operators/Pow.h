@@ -4,7 +4,7 @@
 
 #include "operators/NamedOperator.h"
 
-QUORBIX_DECLARE_BINARY(pow, POW)
+QUORBIX_DECLARE_BINARY(pow)
 QUORBIX_LEFT_BY_VALUE(pow, double)
 QUORBIX_PAIR_BY_VALUE(double, pow, double, double)
 

@@ -4,7 +4,7 @@
 
 #include "operators/NamedOperator.h"
 
-QUORBIX_DECLARE_UNARY_POSTFIX(squared, SQUARED)
+QUORBIX_DECLARE_UNARY_POSTFIX(squared)
 QUORBIX_UNARY_POSTFIX(double, squared, double)
 
 #define SQUARED < CQuorbixUnaryPostHelper__op_squared()

@@ -1,21 +1,37 @@
 # Compiles one snippet and checks the outcome that its first line announces:
+#   // expect-misuse: REGEX    must not compile, with one readable error: g++'s
+#                              first error line matches REGEX; clang's first
+#                              error stands on the line marked `// misuse`, and
+#                              with its notes it matches REGEX in at most 25 lines
 #   // expect-error: REGEX     must not compile; the diagnostics match REGEX
 #   // expect-warning: REGEX   must compile; the diagnostics match REGEX
 #   // expect-ok               must compile without a diagnostic
-# Called as: cmake -DCOMPILER=... -DFLAGS=... -DSNIPPET=... -P CheckCompile.cmake
+#   // expect-run              must compile without a diagnostic and run with success
+# Called as: cmake -DCOMPILER=... -DCOMPILER_ID=GNU|Clang -DFLAGS=a|b|...
+#                  -DINCLUDES=a|b|... -DSNIPPET=... [-DOUTPUT=...] -P CheckCompile.cmake
+cmake_policy(VERSION 3.25)
+
 file(STRINGS "${SNIPPET}" firstLine LIMIT_COUNT 1)
-if(firstLine MATCHES "^// expect-(error|warning): (.+)$")
+if(firstLine MATCHES "^// expect-(misuse|error|warning): (.+)$")
     set(expectation ${CMAKE_MATCH_1})
     set(pattern "${CMAKE_MATCH_2}")
-elseif(firstLine MATCHES "^// expect-ok")
-    set(expectation ok)
+elseif(firstLine MATCHES "^// expect-(ok|run)$")
+    set(expectation ${CMAKE_MATCH_1})
 else()
     message(FATAL_ERROR "${SNIPPET}: the first line must say what to expect")
 endif()
 
-separate_arguments(flagList UNIX_COMMAND "${FLAGS}")
+string(REPLACE "|" ";" flagList "${FLAGS}")
+string(REPLACE "|" ";" includeList "${INCLUDES}")
+list(TRANSFORM includeList PREPEND "-I")
+if(expectation STREQUAL "run")
+    set(mode -o "${OUTPUT}")
+else()
+    set(mode -fsyntax-only)
+endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${COMPILER} ${flagList} -fsyntax-only -fdiagnostics-color=never -x c++ "${SNIPPET}"
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+            ${COMPILER} ${flagList} ${includeList} ${mode} -fdiagnostics-color=never -x c++ "${SNIPPET}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
@@ -24,10 +40,60 @@ string(REGEX MATCHALL "\n" newlines "${output}")
 list(LENGTH newlines lineCount)
 message(STATUS "${SNIPPET}: ${lineCount} lines of diagnostics")
 
-if(expectation STREQUAL "error")
+# The first error and its notes: up to the next error or warning.
+function(first_error_block text result)
+    string(REGEX MATCH "[^\n]*error: .*" block "${text}")
+    string(FIND "${block}" "\n" firstEnd)
+    if(firstEnd GREATER -1)
+        math(EXPR restBegin "${firstEnd} + 1")
+        string(SUBSTRING "${block}" ${restBegin} -1 rest)
+        # CMake's regular expressions know no lines: a following error or
+        # warning starts with a newline and a path.
+        string(REGEX MATCH "\n[^ \n][^\n]*: (error|warning): |\n[0-9]+ errors? generated" next "\n${rest}")
+        if(NOT next STREQUAL "")
+            string(FIND "\n${rest}" "${next}" end)
+            math(EXPR blockEnd "${firstEnd} + ${end}")
+            string(SUBSTRING "${block}" 0 ${blockEnd} block)
+        endif()
+    endif()
+    set(${result} "${block}" PARENT_SCOPE)
+endfunction()
+
+if(expectation MATCHES "misuse|error")
     if(status EQUAL 0)
         message(FATAL_ERROR "compiled, but must not:\n${output}")
     endif()
+endif()
+if(expectation STREQUAL "misuse")
+    first_error_block("${output}" block)
+    if(COMPILER_ID STREQUAL "GNU")
+        string(REGEX MATCH "[^\n]*error: [^\n]*" firstError "${output}")
+        if(NOT firstError MATCHES "${pattern}")
+            message(FATAL_ERROR "the first error does not match '${pattern}':\n${output}")
+        endif()
+    else()
+        file(STRINGS "${SNIPPET}" lines)
+        set(number 0)
+        foreach(line IN LISTS lines)
+            math(EXPR number "${number} + 1")
+            if(line MATCHES "// misuse$")
+                set(misuseLine ${number})
+            endif()
+        endforeach()
+        if(NOT block MATCHES "^${SNIPPET}:${misuseLine}:")
+            message(FATAL_ERROR "the first error is not on line ${misuseLine}:\n${output}")
+        endif()
+        string(REPLACE "\n" " " blockOnOneLine "${block}")
+        if(NOT blockOnOneLine MATCHES "${pattern}")
+            message(FATAL_ERROR "the first error block does not match '${pattern}':\n${block}")
+        endif()
+    endif()
+    string(REGEX MATCHALL "\n" blockNewlines "${block}\n")
+    list(LENGTH blockNewlines blockLines)
+    if(blockLines GREATER 25)
+        message(FATAL_ERROR "the first error takes ${blockLines} lines:\n${output}")
+    endif()
+elseif(expectation STREQUAL "error")
     if(NOT output MATCHES "${pattern}")
         message(FATAL_ERROR "failed, but not with '${pattern}':\n${output}")
     endif()
@@ -35,6 +101,11 @@ elseif(NOT status EQUAL 0)
     message(FATAL_ERROR "did not compile:\n${output}")
 elseif(expectation STREQUAL "warning" AND NOT output MATCHES "${pattern}")
     message(FATAL_ERROR "compiled without the warning '${pattern}':\n${output}")
-elseif(expectation STREQUAL "ok" AND NOT output STREQUAL "")
+elseif(expectation MATCHES "ok|run" AND NOT output STREQUAL "")
     message(FATAL_ERROR "compiled with diagnostics:\n${output}")
+elseif(expectation STREQUAL "run")
+    execute_process(COMMAND "${OUTPUT}" RESULT_VARIABLE runStatus OUTPUT_VARIABLE runOutput ERROR_VARIABLE runOutput)
+    if(NOT runStatus EQUAL 0)
+        message(FATAL_ERROR "ran with ${runStatus}:\n${runOutput}")
+    endif()
 endif()

@@ -1,9 +1,9 @@
-// expect-error: CONTAINS: no declared left type takes this left operand
+// expect-misuse: contains.*no_declared_left_type_takes_this_left_operand
 // Two keywords group from the left; the first result, a bool, is no left
 // operand of contains.
 #include "operators/Contains.h"
 
 bool Check()
 {
-    return L"Happy Birthday" CONTAINS L"Birth" CONTAINS L"day";
+    return L"Happy Birthday" CONTAINS L"Birth" CONTAINS L"day"; // misuse
 }

@@ -12,7 +12,7 @@ bool Check(CString& s, CDWordArray& dwa, const CString& constant, short small, c
 {
     static_assert(std::is_same_v<decltype(s CONTAINS CString("Birth")), bool>);
     static_assert(std::is_same_v<decltype(3 POW 4), double>);
-    static_assert(std::is_same_v<decltype(3 < CQuorbixToken__op_pow()), CQuorbixHelper__op_pow_leftparam_T<double>&>);
+    static_assert(std::is_same_v<decltype(3 < CQuorbixToken__op_pow()), CQuorbixHelper__op_pow_leftparam_T<double>&&>);
 
     const bool texts = (s CONTAINS CString("Birth"))      // CString to const wchar_t*: row 3
                        && (L"Happy" CONTAINS CString(L"a")) // and row 1

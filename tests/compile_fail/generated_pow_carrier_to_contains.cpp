@@ -1,4 +1,4 @@
-// expect-error: CONTAINS: no declared left type takes this left operand
+// expect-misuse: contains.*no_declared_left_type_takes_this_left_operand
 // The carriers of pow and contains share their base, yet contains' operator<
 // takes no pow carrier: a contains token never owns one.
 #include "operators/Contains.h"
@@ -6,5 +6,5 @@
 
 bool Check()
 {
-    return (2.0 < CQuorbixToken__op_pow()) CONTAINS L"Birth";
+    return (2.0 < CQuorbixToken__op_pow()) CONTAINS L"Birth"; // misuse
 }

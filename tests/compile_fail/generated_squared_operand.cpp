@@ -1,4 +1,4 @@
-// expect-error: SQUARED: no declared operand type takes this operand
+// expect-misuse: squared.*no_declared_operand_type_takes_this_operand
 // squared declares only a double operand, and a string does not convert.
 #include "operators/Squared.h"
 
@@ -6,5 +6,5 @@
 
 double Check(CString& s)
 {
-    return s SQUARED;
+    return s SQUARED; // misuse
 }

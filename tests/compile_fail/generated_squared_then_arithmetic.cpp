@@ -1,9 +1,9 @@
-// expect-error: SQUARED: .*write \(x SQUARED\) \* 2
+// expect-misuse: squared.*arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression
 // `*` binds tighter than the `<` inside the keyword, so it would apply to the
 // operator object, not to the square.
 #include "operators/Squared.h"
 
 double Check(double x)
 {
-    return x SQUARED * 2;
+    return x SQUARED * 2; // misuse
 }

@@ -1,4 +1,4 @@
-// expect-error: CONTAINS: no declared left type takes this left operand
+// expect-misuse: contains.*no_declared_left_type_takes_this_left_operand
 // `<<` binds tighter than the keyword: the stream becomes the left operand.
 #include "operators/Contains.h"
 
@@ -6,5 +6,5 @@
 
 void Check(const wchar_t* text)
 {
-    std::wcout << text CONTAINS L"Birth";
+    std::wcout << text CONTAINS L"Birth"; // misuse
 }

@@ -1,4 +1,4 @@
-// expect-error: use of deleted function
+// expect-error: use of deleted function|call to implicitly-deleted copy constructor
 // A copied by-value carrier would refer to the other carrier's value.
 #include "operators/ContainsHardWay.h"
 

@@ -1,4 +1,4 @@
-// expect-error: no match for 'operator<'
+// expect-error: no match for 'operator<'|invalid operands to binary expression \('bool' and 'CQuorbixToken_containshardway'\)
 // The first result, a bool, has no operator< of its own.
 #include "operators/ContainsHardWay.h"
 

@@ -1,4 +1,4 @@
-// expect-error: no match for 'operator<'
+// expect-error: no match for 'operator<'|invalid operands to binary expression \('double' and 'CQuorbixToken_containshardway'\)
 // No left operand of type double is declared.
 #include "operators/ContainsHardWay.h"
 

@@ -48,10 +48,14 @@ static_assert(!std::is_base_of_v<CQuorbix_parambase, CQuorbixUnaryPostHelper__op
 static_assert(std::has_virtual_destructor_v<CQuorbixUnaryPostHelper__op_squared>);
 static_assert(sizeof(TextCarrier) == sizeof(CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>));
 static_assert(sizeof(StringCarrier) == sizeof(CQuorbixHelper_containshardway_leftparamref_T<CString>));
-// A misuse meets a rejecting overload, whose result type tells it apart
-// without instantiating its static_assert.
-static_assert(std::is_same_v<decltype(2.5 CONTAINS L"x"), CQuorbixMisuse>);
-static_assert(std::is_same_v<decltype(std::declval<CDWordArray&>() CONTAINS L"x"), CQuorbixMisuse>);
+// Generic code can ask whether an operator applies: a misuse is invalid, a
+// declared use valid.
+template <class L, class R>
+concept Contains = requires(L left, R right) { left CONTAINS right; };
+static_assert(!Contains<double, const wchar_t*>);
+static_assert(!Contains<CDWordArray&, const wchar_t*>);
+static_assert(Contains<CDWordArray&, int>);
+static_assert(Contains<CString, int>);
 static_assert(std::is_same_v<decltype(std::declval<CDWordArray&>() CONTAINS 8), bool>);
 
 // Long enough that a string of it is never kept in a small-string buffer.

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-QUORBIX_DECLARE_BINARY(startswith, STARTSWITH)
+QUORBIX_DECLARE_BINARY(startswith)
 QUORBIX_LEFT_BY_REFERENCE(startswith, CString)
 QUORBIX_PAIR_BY_REFERENCE(bool, startswith, CString, const wchar_t*)
 #define STARTSWITH < CQuorbixToken__op_startswith() >
 
-QUORBIX_DECLARE_UNARY_POSTFIX(cubed, CUBED)
+QUORBIX_DECLARE_UNARY_POSTFIX(cubed)
 QUORBIX_UNARY_POSTFIX(double, cubed, double)
 #define CUBED < CQuorbixUnaryPostHelper__op_cubed()
 

@@ -19,7 +19,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // An integer left operand is converted before its carrier is made.
-static_assert(std::is_same_v<decltype(3 < CQuorbixToken__op_pow()), CQuorbixHelper__op_pow_leftparam_T<double>&>);
+static_assert(std::is_same_v<decltype(3 < CQuorbixToken__op_pow()), CQuorbixHelper__op_pow_leftparam_T<double>&&>);
 static_assert(std::is_same_v<decltype(3 POW 4), double>);
 static_assert(std::is_same_v<decltype(3 SQUARED), double>);
 

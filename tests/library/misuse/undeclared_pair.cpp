@@ -1,0 +1,7 @@
+// expect-misuse: starts_with.*no_declared_pair_takes_this_right_operand
+#include "tests/library/UserOperators.h"
+
+bool Check(std::string& text)
+{
+    return text STARTS_WITH 42; // misuse
+}

@@ -1,0 +1,173 @@
+// expect-run
+// The user's operators compute the right values, and generic code that asks
+// whether an operator applies gets the right answer, in every language mode.
+// A failed check prints its line and fails the program; a wrong answer to a
+// question stops the compilation.
+#include "tests/library/UserOperators.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <type_traits>
+#include <utility>
+
+int Tally::s_copies = 0;
+
+bool _op_starts_with(std::string& text, const char* prefix)
+{
+    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+bool _op_holds(std::vector<int>& values, int value)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+double _op_halved(double value)
+{
+    return value / 2;
+}
+
+int _op_plus(Tally tally, int number)
+{
+    return tally.m_count + number;
+}
+
+int _op_plus(OwnedNumber owned, int number)
+{
+    return *owned + number;
+}
+
+// Two ways of asking, for each operator: the expression inside a cast to
+// void, and the expression itself as the operand of decltype.
+template <class...>
+struct Void {
+    typedef void type;
+};
+
+#define QUORBIX_TEST_DETECTOR(Name, Keyword)                                                                \
+    template <class L, class R, class = void>                                                               \
+    struct Name : std::false_type {};                                                                       \
+    template <class L, class R>                                                                             \
+    struct Name<L, R, decltype(void(std::declval<L>() Keyword std::declval<R>()))> : std::true_type {};     \
+    template <class L, class R, class = void>                                                               \
+    struct Name##Typed : std::false_type {};                                                                \
+    template <class L, class R>                                                                             \
+    struct Name##Typed<L, R, typename Void<decltype(std::declval<L>() Keyword std::declval<R>())>::type>    \
+        : std::true_type {};
+
+QUORBIX_TEST_DETECTOR(CanStartWith, STARTS_WITH)
+QUORBIX_TEST_DETECTOR(CanHold, HOLDS)
+QUORBIX_TEST_DETECTOR(CanPlus, PLUS)
+
+template <class T, class = void>
+struct CanHalve : std::false_type {};
+template <class T>
+struct CanHalve<T, typename Void<decltype(std::declval<T>() HALVED)>::type> : std::true_type {};
+
+template <class T, class = void>
+struct CanMultiplyAfterHalved : std::false_type {};
+template <class T>
+struct CanMultiplyAfterHalved<T, typename Void<decltype(std::declval<T>() HALVED * 2)>::type> : std::true_type {};
+
+template <class T, class = void>
+struct CanMultiplyHalved : std::false_type {};
+template <class T>
+struct CanMultiplyHalved<T, typename Void<decltype((std::declval<T>() HALVED) * 2)>::type> : std::true_type {};
+
+// operator> of a carrier as the expression hands it over, and of one kept.
+typedef decltype(std::declval<std::string&>() < CQuorbixToken__op_starts_with()) StartsWithCarrier;
+
+template <class Carrier, class = void>
+struct CarrierTakesRight : std::false_type {};
+template <class Carrier>
+struct CarrierTakesRight<Carrier, typename Void<decltype(std::declval<Carrier>() > "x")>::type>
+    : std::true_type {};
+
+#define QUORBIX_TEST_BOTH(Name, L, R, answer)                                                               \
+    static_assert(Name<L, R>::value == (answer), #Name "<" #L ", " #R ">");                                  \
+    static_assert(Name##Typed<L, R>::value == (answer), #Name "Typed<" #L ", " #R ">");
+
+QUORBIX_TEST_BOTH(CanStartWith, std::string&, const char*, true)
+QUORBIX_TEST_BOTH(CanStartWith, std::string, const char*, true)
+QUORBIX_TEST_BOTH(CanStartWith, std::string&, char*, true)
+QUORBIX_TEST_BOTH(CanStartWith, std::string&, int, false)
+QUORBIX_TEST_BOTH(CanStartWith, std::string&, std::string, false)
+QUORBIX_TEST_BOTH(CanStartWith, const std::string&, const char*, false)
+QUORBIX_TEST_BOTH(CanStartWith, int, const char*, false)
+QUORBIX_TEST_BOTH(CanStartWith, bool, const char*, false)
+QUORBIX_TEST_BOTH(CanHold, std::vector<int>&, int, true)
+QUORBIX_TEST_BOTH(CanHold, std::vector<int>&, short, true)
+QUORBIX_TEST_BOTH(CanHold, std::vector<int>&, const char*, false)
+QUORBIX_TEST_BOTH(CanHold, std::vector<double>&, int, false)
+QUORBIX_TEST_BOTH(CanHold, std::string&, int, false)
+QUORBIX_TEST_BOTH(CanPlus, Tally, int, true)
+QUORBIX_TEST_BOTH(CanPlus, Tally&, int, true)
+QUORBIX_TEST_BOTH(CanPlus, OwnedNumber, int, true)
+QUORBIX_TEST_BOTH(CanPlus, OwnedNumber&, int, false)
+QUORBIX_TEST_BOTH(CanPlus, Tally, const char*, false)
+
+static_assert(CanHalve<double>::value, "double HALVED");
+static_assert(CanHalve<int>::value, "int HALVED, converted");
+static_assert(!CanHalve<std::string>::value, "string HALVED");
+static_assert(!CanHalve<const char*>::value, "text HALVED");
+static_assert(!CanMultiplyAfterHalved<double>::value, "x HALVED * 2");
+static_assert(CanMultiplyHalved<double>::value, "(x HALVED) * 2");
+static_assert(CarrierTakesRight<StartsWithCarrier>::value, "the carrier within its expression");
+static_assert(!CarrierTakesRight<StartsWithCarrier&>::value, "a carrier kept in a reference");
+
+#if defined(__cpp_concepts) && __cpp_concepts >= 201907L
+template <class L, class R>
+concept StartsWith = requires(L left, R right) { left STARTS_WITH right; };
+template <class T>
+concept Halves = requires(T operand) { operand HALVED; };
+template <class T>
+concept MultipliesAfterHalved = requires(T operand) { operand HALVED * 2; };
+template <class T>
+concept MultipliesHalved = requires(T operand) { (operand HALVED) * 2; };
+
+static_assert(StartsWith<std::string&, const char*>, "requires, declared");
+static_assert(!StartsWith<std::string&, int>, "requires, undeclared pair");
+static_assert(!StartsWith<double, const char*>, "requires, undeclared left type");
+static_assert(Halves<double> && !Halves<std::string>, "requires, operand");
+static_assert(!MultipliesAfterHalved<double>, "requires, arithmetic after the keyword");
+static_assert(MultipliesHalved<double>, "requires, arithmetic after parentheses");
+#endif
+
+static int failures = 0;
+
+#define QUORBIX_TEST_CHECK(condition)                                                                       \
+    if (!(condition)) {                                                                                     \
+        std::printf("%s:%d: failed: %s\n", __FILE__, __LINE__, #condition);                                \
+        ++failures;                                                                                         \
+    }
+
+int main()
+{
+    std::string greeting("Happy Birthday");
+    QUORBIX_TEST_CHECK(greeting STARTS_WITH "Happy")
+    QUORBIX_TEST_CHECK(!(greeting STARTS_WITH "Birthday"))
+    QUORBIX_TEST_CHECK(std::string("day") STARTS_WITH "d")
+
+    std::vector<int> fibonacci;
+    for (int value : {1, 1, 2, 3, 5, 8}) {
+        fibonacci.push_back(value);
+    }
+    QUORBIX_TEST_CHECK(fibonacci HOLDS 5)
+    QUORBIX_TEST_CHECK(!(fibonacci HOLDS 4))
+    QUORBIX_TEST_CHECK((fibonacci HOLDS 8) && (greeting STARTS_WITH "H"))
+
+    QUORBIX_TEST_CHECK((5.0 HALVED) == 2.5)
+    QUORBIX_TEST_CHECK((3 HALVED) == 1.5)
+    QUORBIX_TEST_CHECK((1 + 3 HALVED) == 2.0)
+    QUORBIX_TEST_CHECK((8 HALVED HALVED) == 2.0)
+
+    Tally tally(40);
+    QUORBIX_TEST_CHECK((tally PLUS 2) == 42)
+    QUORBIX_TEST_CHECK(Tally::s_copies == 1)
+    QUORBIX_TEST_CHECK((Tally(1) PLUS 2) == 3)
+    QUORBIX_TEST_CHECK((std::move(tally) PLUS 0) == 40)
+    QUORBIX_TEST_CHECK(Tally::s_copies == 1)
+    QUORBIX_TEST_CHECK((OwnedNumber(new int(4)) PLUS 1) == 5)
+
+    return failures == 0 ? 0 : 1;
+}
