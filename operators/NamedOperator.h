@@ -8,6 +8,20 @@
 
 #include <utility>
 
+// In C++20 and later every piece is constexpr, so that an operator whose
+// bodies are constexpr works in constant expressions: its carrier is made and
+// freed within the one evaluation. Before C++20 the word stands for nothing.
+#if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
+#define QUORBIX_CONSTEXPR constexpr
+#else
+#define QUORBIX_CONSTEXPR
+#endif
+
+template <class T, int>
+struct QuorbixSameType {
+    using type = T;
+};
+
 // Step 1, the keyword, is one line per operator, beside its declarations (a
 // macro cannot define a macro):
 //     #define CONTAINS < CQuorbixToken__op_contains() >
@@ -19,20 +33,20 @@
 // by-value carrier's m_ref would still refer to the original's value.
 class CQuorbix_param_base {
 public:
-    CQuorbix_param_base() {}
+    QUORBIX_CONSTEXPR CQuorbix_param_base() {}
     CQuorbix_param_base(const CQuorbix_param_base&) = delete;
     CQuorbix_param_base& operator=(const CQuorbix_param_base&) = delete;
-    virtual ~CQuorbix_param_base() {}
+    QUORBIX_CONSTEXPR virtual ~CQuorbix_param_base() {}
 };
 
 // The parameter base of every generated carrier. It is not the hand-written
 // family's, so a generated token never owns a hand-written carrier.
 class CQuorbix_parambase {
 public:
-    CQuorbix_parambase() {}
+    QUORBIX_CONSTEXPR CQuorbix_parambase() {}
     CQuorbix_parambase(const CQuorbix_parambase&) = delete;
     CQuorbix_parambase& operator=(const CQuorbix_parambase&) = delete;
-    virtual ~CQuorbix_parambase() {}
+    QUORBIX_CONSTEXPR virtual ~CQuorbix_parambase() {}
 };
 
 // The generated pieces of the operator named N: the identifier _op_N, the
@@ -50,10 +64,10 @@ public:
                                                                                                             \
     class CQuorbixToken__op_##N {                                                                           \
     public:                                                                                                 \
-        CQuorbixToken__op_##N() : m_pParam(nullptr) {}                                                      \
+        QUORBIX_CONSTEXPR CQuorbixToken__op_##N() : m_pParam(nullptr) {}                                    \
         CQuorbixToken__op_##N(const CQuorbixToken__op_##N&) = delete;                                       \
         CQuorbixToken__op_##N& operator=(const CQuorbixToken__op_##N&) = delete;                            \
-        ~CQuorbixToken__op_##N()                                                                            \
+        QUORBIX_CONSTEXPR ~CQuorbixToken__op_##N()                                                          \
         {                                                                                                   \
             if (m_pParam != nullptr) {                                                                      \
                 delete m_pParam;                                                                            \
@@ -68,7 +82,9 @@ public:
     template <class T>                                                                                      \
     class CQuorbixHelper__op_##N##_leftparam_T : public CQuorbix_parambase {                                \
     public:                                                                                                 \
-        explicit CQuorbixHelper__op_##N##_leftparam_T(T value) : m_value(std::move(value)), m_ref(m_value) {} \
+        QUORBIX_CONSTEXPR explicit CQuorbixHelper__op_##N##_leftparam_T(T value)                            \
+            : m_value(std::move(value)), m_ref(m_value) {}                                                  \
+        QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparam_T() override {}                               \
                                                                                                             \
         T m_value;                                                                                          \
         T& m_ref;                                                                                           \
@@ -79,7 +95,8 @@ public:
     template <class T>                                                                                      \
     class CQuorbixHelper__op_##N##_leftparamref_T : public CQuorbix_parambase {                             \
     public:                                                                                                 \
-        explicit CQuorbixHelper__op_##N##_leftparamref_T(T& object) : m_ref(object) {}                      \
+        QUORBIX_CONSTEXPR explicit CQuorbixHelper__op_##N##_leftparamref_T(T& object) : m_ref(object) {}    \
+        QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparamref_T() override {}                            \
                                                                                                             \
         T& m_ref;                                                                                           \
                                                                                                             \
@@ -90,11 +107,15 @@ public:
 // to the token once it is fully built, and returns it as an rvalue, which
 // only the `>` of the same expression takes. The token parameter binds only
 // to the keyword's temporary. A by-value left operand is moved, not copied,
-// on its way to the body.
+// on its way to the body. Its parameter's type depends on an unused template
+// parameter, so that the operator can be constexpr whether or not the left
+// type is a literal type; it is not deduced, so the ordinary conversions hold.
 #define QUORBIX_LEFT_BY_VALUE(N, L)                                                                         \
     std::true_type QuorbixLeftByValue(CQuorbixToken__op_##N*, L*);                                          \
     void QuorbixLeftProbe(CQuorbixToken__op_##N&, L);                                                       \
-    inline CQuorbixHelper__op_##N##_leftparam_T<L>&& operator<(L left, CQuorbixToken__op_##N&& token)       \
+    template <int Unused = 0>                                                                               \
+    QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<L>&& operator<(                                  \
+        typename QuorbixSameType<L, Unused>::type left, CQuorbixToken__op_##N&& token)                      \
     {                                                                                                       \
         CQuorbixHelper__op_##N##_leftparam_T<L>* carrier =                                                  \
             new CQuorbixHelper__op_##N##_leftparam_T<L>(std::move(left));                                   \
@@ -108,13 +129,15 @@ public:
     std::true_type QuorbixLeftByReference(CQuorbixToken__op_##N*, L*);                                      \
     void QuorbixLeftProbe(CQuorbixToken__op_##N&, L&);                                                      \
     void QuorbixLeftProbe(CQuorbixToken__op_##N&, L&&);                                                     \
-    inline CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(L& left, CQuorbixToken__op_##N&& token)   \
+    inline QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                        \
+        L& left, CQuorbixToken__op_##N&& token)                                                             \
     {                                                                                                       \
         CQuorbixHelper__op_##N##_leftparamref_T<L>* carrier = new CQuorbixHelper__op_##N##_leftparamref_T<L>(left); \
         token.m_pParam = carrier;                                                                           \
         return std::move(*carrier);                                                                         \
     }                                                                                                       \
-    inline CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(L&& left, CQuorbixToken__op_##N&& token)  \
+    inline QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                        \
+        L&& left, CQuorbixToken__op_##N&& token)                                                            \
     {                                                                                                       \
         return left < std::move(token);                                                                     \
     }
@@ -123,20 +146,28 @@ public:
 // (left, right) pair; the operator's author defines the body. A by-value
 // body takes the left operand by value, a by-reference body as a non-const
 // reference to the caller's object.
-#define QUORBIX_PAIR_BY_VALUE(R, N, L, U)                                                                   \
+#define QUORBIX_PAIR_BY_VALUE(R, N, L, U) QUORBIX_PAIR_BY_VALUE_(, R, N, L, U)
+#define QUORBIX_PAIR_BY_REFERENCE(R, N, L, U) QUORBIX_PAIR_BY_REFERENCE_(, R, N, L, U)
+
+// The constexpr twins declare the body constexpr; its author defines it so,
+// where every use sees it.
+#define QUORBIX_CONSTEXPR_PAIR_BY_VALUE(R, N, L, U) QUORBIX_PAIR_BY_VALUE_(QUORBIX_CONSTEXPR, R, N, L, U)
+#define QUORBIX_CONSTEXPR_PAIR_BY_REFERENCE(R, N, L, U) QUORBIX_PAIR_BY_REFERENCE_(QUORBIX_CONSTEXPR, R, N, L, U)
+
+#define QUORBIX_PAIR_BY_VALUE_(constexpr_, R, N, L, U)                                                      \
     QUORBIX_REQUIRE_LEFT_(N, L, Value, VALUE)                                                               \
-    R _op_##N(L left, U right);                                                                             \
+    constexpr_ R _op_##N(L left, U right);                                                                  \
     void QuorbixPairProbe(CQuorbixHelper__op_##N##_leftparam_T<L>&, U);                                     \
-    inline R operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U right)                             \
+    inline constexpr_ R operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U right)                  \
     {                                                                                                       \
         return _op_##N(std::move(left.m_ref), right);                                                       \
     }
 
-#define QUORBIX_PAIR_BY_REFERENCE(R, N, L, U)                                                               \
+#define QUORBIX_PAIR_BY_REFERENCE_(constexpr_, R, N, L, U)                                                  \
     QUORBIX_REQUIRE_LEFT_(N, L, Reference, REFERENCE)                                                       \
-    R _op_##N(L& left, U right);                                                                            \
+    constexpr_ R _op_##N(L& left, U right);                                                                 \
     void QuorbixPairProbe(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U);                                  \
-    inline R operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U right)                          \
+    inline constexpr_ R operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U right)               \
     {                                                                                                       \
         return _op_##N(left.m_ref, right);                                                                  \
     }
@@ -152,18 +183,21 @@ public:
                                                                                                             \
     class CQuorbixUnaryPostHelper__op_##N {                                                                 \
     public:                                                                                                 \
-        CQuorbixUnaryPostHelper__op_##N() {}                                                                \
+        QUORBIX_CONSTEXPR CQuorbixUnaryPostHelper__op_##N() {}                                              \
         CQuorbixUnaryPostHelper__op_##N(const CQuorbixUnaryPostHelper__op_##N&) = delete;                   \
         CQuorbixUnaryPostHelper__op_##N& operator=(const CQuorbixUnaryPostHelper__op_##N&) = delete;        \
-        virtual ~CQuorbixUnaryPostHelper__op_##N() {}                                                       \
+        QUORBIX_CONSTEXPR virtual ~CQuorbixUnaryPostHelper__op_##N() {}                                     \
                                                                                                             \
         QUORBIX_REJECT_OPERAND_(N, CQuorbixUnaryPostHelper__op_##N)                                         \
     };
 
-#define QUORBIX_UNARY_POSTFIX(R, N, T)                                                                      \
-    R _op_##N(T operand);                                                                                   \
+#define QUORBIX_UNARY_POSTFIX(R, N, T) QUORBIX_UNARY_POSTFIX_(, R, N, T)
+#define QUORBIX_CONSTEXPR_UNARY_POSTFIX(R, N, T) QUORBIX_UNARY_POSTFIX_(QUORBIX_CONSTEXPR, R, N, T)
+
+#define QUORBIX_UNARY_POSTFIX_(constexpr_, R, N, T)                                                         \
+    constexpr_ R _op_##N(T operand);                                                                        \
     void QuorbixOperandProbe(CQuorbixUnaryPostHelper__op_##N&, T);                                          \
-    inline R operator<(T operand, CQuorbixUnaryPostHelper__op_##N&&)                                        \
+    inline constexpr_ R operator<(T operand, CQuorbixUnaryPostHelper__op_##N&&)                             \
     {                                                                                                       \
         return _op_##N(std::move(operand));                                                                 \
     }

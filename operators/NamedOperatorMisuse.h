@@ -15,7 +15,7 @@
 // operators too.
 template <class...>
 struct QuorbixVoid {
-    typedef void type;
+    using type = void;
 };
 
 template <class Token, class L, class = void>

@@ -35,7 +35,7 @@ public:
     static int s_copies;
 };
 
-typedef std::unique_ptr<int> OwnedNumber;
+using OwnedNumber = std::unique_ptr<int>;
 
 QUORBIX_DECLARE_BINARY(plus)
 QUORBIX_LEFT_BY_VALUE(plus, Tally)

@@ -41,7 +41,7 @@ int _op_plus(OwnedNumber owned, int number)
 // void, and the expression itself as the operand of decltype.
 template <class...>
 struct Void {
-    typedef void type;
+    using type = void;
 };
 
 #define QUORBIX_TEST_DETECTOR(Name, Keyword)                                                                \
@@ -75,7 +75,7 @@ template <class T>
 struct CanMultiplyHalved<T, typename Void<decltype((std::declval<T>() HALVED) * 2)>::type> : std::true_type {};
 
 // operator> of a carrier as the expression hands it over, and of one kept.
-typedef decltype(std::declval<std::string&>() < CQuorbixToken__op_starts_with()) StartsWithCarrier;
+using StartsWithCarrier = decltype(std::declval<std::string&>() < CQuorbixToken__op_starts_with());
 
 template <class Carrier, class = void>
 struct CarrierTakesRight : std::false_type {};

@@ -1,0 +1,41 @@
+// Operators whose bodies are constexpr, declared with the constexpr twins of
+// the pair and postfix macros: usable in constant expressions from C++20, and
+// at run time in every mode.
+#pragma once
+
+#include "operators/NamedOperator.h"
+
+QUORBIX_DECLARE_BINARY(divides)
+QUORBIX_LEFT_BY_VALUE(divides, int)
+QUORBIX_CONSTEXPR_PAIR_BY_VALUE(bool, divides, int, int)
+#define DIVIDES < CQuorbixToken__op_divides() >
+
+QUORBIX_CONSTEXPR bool _op_divides(int divisor, int number)
+{
+    return divisor != 0 && number % divisor == 0;
+}
+
+// A literal class, taken by reference to const.
+struct Interval {
+    int low;
+    int high;
+};
+
+QUORBIX_DECLARE_BINARY(spans)
+QUORBIX_LEFT_BY_REFERENCE(spans, const Interval)
+QUORBIX_CONSTEXPR_PAIR_BY_REFERENCE(bool, spans, const Interval, int)
+#define SPANS < CQuorbixToken__op_spans() >
+
+QUORBIX_CONSTEXPR bool _op_spans(const Interval& interval, int value)
+{
+    return interval.low <= value && value <= interval.high;
+}
+
+QUORBIX_DECLARE_UNARY_POSTFIX(doubled)
+QUORBIX_CONSTEXPR_UNARY_POSTFIX(int, doubled, int)
+#define DOUBLED < CQuorbixUnaryPostHelper__op_doubled()
+
+QUORBIX_CONSTEXPR int _op_doubled(int value)
+{
+    return value * 2;
+}

@@ -1,0 +1,73 @@
+// expect-run
+// Operators with constexpr bodies: in constant expressions from C++20 (each
+// carrier made and freed within the evaluation), and the same expressions at
+// run time in every mode, with one carrier per binary evaluation.
+#include "tests/library/ConstexprOperators.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+static int allocations = 0;
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* storage = std::malloc(size)) {
+        return storage;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* storage) noexcept
+{
+    std::free(storage);
+}
+
+void operator delete(void* storage, std::size_t) noexcept
+{
+    std::free(storage);
+}
+
+#if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
+constexpr Interval kTeens{13, 19};
+
+static_assert(3 DIVIDES 12, "by value");
+static_assert(!(5 DIVIDES 12), "by value, false");
+static_assert(kTeens SPANS 15, "by reference to a constexpr object");
+static_assert(!(Interval{1, 2} SPANS 3), "a temporary left operand");
+static_assert((4 DOUBLED) == 8, "postfix");
+static_assert((2 DIVIDES (4 DOUBLED)) == (kTeens SPANS (8 DOUBLED)), "several in one expression");
+
+template <bool answer>
+struct Answer {
+    static const bool value = answer;
+};
+constexpr bool kSeventeenIsTeen = kTeens SPANS 17;
+static_assert(Answer<kSeventeenIsTeen>::value, "a constexpr variable, as a template argument");
+// clang 14 does not count the token's destruction within a template argument
+// and sees the carrier leak; g++ takes the expression there directly.
+#if !defined(__clang__)
+static_assert(Answer<(7 DIVIDES 21)>::value, "a template argument");
+#endif
+#endif
+
+#define QUORBIX_TEST_CHECK(condition)                                                                       \
+    if (!(condition)) {                                                                                     \
+        std::printf("%s:%d: failed: %s\n", __FILE__, __LINE__, #condition);                                \
+        return 1;                                                                                           \
+    }
+
+int main()
+{
+    const Interval teens = {13, 19};
+    volatile int twelve = 12;
+    const int before = allocations;
+    QUORBIX_TEST_CHECK(3 DIVIDES twelve)
+    QUORBIX_TEST_CHECK(!(5 DIVIDES twelve))
+    QUORBIX_TEST_CHECK(teens SPANS twelve + 3)
+    QUORBIX_TEST_CHECK(!(Interval{1, 2} SPANS twelve))
+    QUORBIX_TEST_CHECK((twelve DOUBLED) == 24)
+    QUORBIX_TEST_CHECK(allocations - before == 4)
+    return 0;
+}
