@@ -17,11 +17,6 @@
 #define QUORBIX_CONSTEXPR
 #endif
 
-template <class T, int>
-struct QuorbixSameType {
-    using type = T;
-};
-
 // Step 1, the keyword, is one line per operator, beside its declarations (a
 // macro cannot define a macro):
 //     #define CONTAINS < CQuorbixToken__op_contains() >
@@ -110,6 +105,11 @@ public:
 // on its way to the body. Its parameter's type depends on an unused template
 // parameter, so that the operator can be constexpr whether or not the left
 // type is a literal type; it is not deduced, so the ordinary conversions hold.
+template <class T, int>
+struct QuorbixSameType {
+    using type = T;
+};
+
 #define QUORBIX_LEFT_BY_VALUE(N, L)                                                                         \
     std::true_type QuorbixLeftByValue(CQuorbixToken__op_##N*, L*);                                          \
     void QuorbixLeftProbe(CQuorbixToken__op_##N&, L);                                                       \
