@@ -100,7 +100,8 @@ TEST(PowAndSquared, BindLikeComparisons)
     EXPECT_TRUE(3 SQUARED == 9) << "== compares the result";
     EXPECT_TRUE(3 SQUARED > 8) << "so does a comparison, from the left";
 #pragma GCC diagnostic pop
-    EXPECT_EQ(3 SQUARED ? 1 : 0, 1) << "?: takes the result";
+    EXPECT_EQ(3 SQUARED > 8 ? 1 : 0, 1) << "?: takes the comparison of the result";
+    EXPECT_EQ(false ? 1.0 : 3 SQUARED, 9) << "and the result as its last operand";
 }
 
 TEST(PowAndSquared, SquaredAllocatesNothingAndPowOneCarrier)
