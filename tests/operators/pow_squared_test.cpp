@@ -103,13 +103,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SquaredValues, testing::ValuesIn(kSquaredCases))
 
 TEST(PowAndSquared, ResultsAreDoublesNotWiderIntermediates)
 {
-    // Compared in the expression itself, not through EXPECT_EQ's copies: a
-    // result left in a wider register (the 80 bits of the x87 stack) differs
-    // from the same product computed as a double.
+    // Compared in the expression itself, not through EXPECT_EQ's copies, with
+    // a double kept in memory: a result left in a wider register (the 80 bits
+    // of the x87 stack) differs from it.
     volatile double v = 3.14159265;
-    EXPECT_TRUE((v SQUARED) == v * v);
     volatile double e = 2.71828183;
-    EXPECT_TRUE((v POW e) == std::pow(v, e));
+    volatile double square = v * v;
+    volatile double power = std::pow(v, e);
+    EXPECT_TRUE((v SQUARED) == square);
+    EXPECT_TRUE((v POW e) == power);
 }
 
 TEST(PowAndSquared, BindLikeComparisons)
