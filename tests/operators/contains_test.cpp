@@ -158,6 +158,17 @@ TEST_P(ContainsCases, EveryOperatorThatTakesTheRowGivesItsResult)
 
 INSTANTIATE_TEST_SUITE_P(Rows, ContainsCases, testing::ValuesIn(kContainsCases));
 
+TEST(Contains, CharacterRightOperandIsSoughtAsTheDecimalTextOfItsCode)
+{
+    CString letterOnly(L"Birthday");
+    CString code(L"code 66");
+    EXPECT_FALSE(letterOnly CONTAINS L'B');
+    EXPECT_TRUE(code CONTAINS L'B');
+    EXPECT_FALSE(L"Birthday" CONTAINS_HARDWAY L'B');
+    EXPECT_TRUE(L"code 66" CONTAINS_HARDWAY L'B');
+    EXPECT_TRUE(letterOnly CONTAINS L"B");
+}
+
 TEST(Contains, LeftOperandsAreOnlyRead)
 {
     CString string(L"Happy 21st Birthday");
