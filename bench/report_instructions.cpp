@@ -16,20 +16,6 @@
 
 namespace {
 
-void AppendResult(CString& report, const wchar_t* label, bool result)
-{
-    report += label;
-    report += ResultWord(result);
-    report += kLineEnd;
-}
-
-void AppendNumber(CString& report, CString& s, const wchar_t* label, double result)
-{
-    report += label;
-    s.Format(L"%f", result);
-    report += s;
-}
-
 void AppendFixedLines(CString& report, const wchar_t* heading)
 {
     report += kBanner;
@@ -57,33 +43,34 @@ void AppendDirectReport(CString& report)
     CString s;
 
     AppendFixedLines(report, L"Test the operator written the hard way\r\n");
-    AppendResult(report, L"\"Happy Birthday\" CONTAINS \"Birth\" = ", containshardway(L"Happy Birthday", L"Birth"));
+    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS \"Birth\" = ", containshardway(L"Happy Birthday", L"Birth"));
     s = L"Happy Birthday";
-    AppendResult(report, L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ", containshardway(s, CString("Birth")));
-    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 2 = ", containshardway(L"Happy 21st Birthday", 2));
-    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 21 = ", containshardway(L"Happy 21st Birthday", 21));
-    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
-                 containshardway(L"Happy 21st Birthday", 1234567890));
-    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ", containshardway(L"Happy 21st Birthday", L"foo"));
-    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ", containshardway(dwa, 8));
-    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ", containshardway(dwa, 9));
+    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ",
+                     containshardway(s, CString("Birth")));
+    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 2 = ", containshardway(L"Happy 21st Birthday", 2));
+    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 21 = ", containshardway(L"Happy 21st Birthday", 21));
+    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
+                     containshardway(L"Happy 21st Birthday", 1234567890));
+    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ",
+                     containshardway(L"Happy 21st Birthday", L"foo"));
+    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ", containshardway(dwa, 8));
+    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ", containshardway(dwa, 9));
     report += kLineEnd;
 
     AppendFixedLines(report, L"Test the easy way\r\n");
-    AppendResult(report, L"\"Happy Birthday\" CONTAINS \"Birth\" = ", ContainsInString(L"Happy Birthday", L"Birth"));
+    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS \"Birth\" = ",
+                     ContainsInString(L"Happy Birthday", L"Birth"));
     s = L"Happy Birthday";
-    AppendResult(report, L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ", _op_contains(s, CString("Birth")));
-    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 2 = ", ContainsInString(L"Happy 21st Birthday", 2));
-    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 21 = ", ContainsInString(L"Happy 21st Birthday", 21));
-    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
-                 ContainsInString(L"Happy 21st Birthday", 1234567890));
-    AppendResult(report, L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ", ContainsInString(L"Happy 21st Birthday", L"foo"));
-    AppendNumber(report, s, L"3 pow 4 = ", _op_pow(3, 4));
-    report += kLineEnd;
-    AppendNumber(report, s, L"3.14159265 pow 3.14159265 = ", _op_pow(3.14159265, 3.14159265));
-    report += kLineEnd;
-    AppendNumber(report, s, L"3.14159265 pow 2.71828183 = ", _op_pow(3.14159265, 2.71828183));
-    report += kLineEnd;
+    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ", _op_contains(s, CString("Birth")));
+    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 2 = ", ContainsInString(L"Happy 21st Birthday", 2));
+    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 21 = ", ContainsInString(L"Happy 21st Birthday", 21));
+    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
+                     ContainsInString(L"Happy 21st Birthday", 1234567890));
+    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ",
+                     ContainsInString(L"Happy 21st Birthday", L"foo"));
+    AppendNumberLine(report, s, L"3 pow 4 = ", _op_pow(3, 4));
+    AppendNumberLine(report, s, L"3.14159265 pow 3.14159265 = ", _op_pow(3.14159265, 3.14159265));
+    AppendNumberLine(report, s, L"3.14159265 pow 2.71828183 = ", _op_pow(3.14159265, 2.71828183));
     report += kLineEnd;
 
     report += kBanner;
@@ -91,11 +78,11 @@ void AppendDirectReport(CString& report)
         report += line;
     }
     report += kBanner;
-    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = ", _op_contains(dwa, 2));
+    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = ", _op_contains(dwa, 2));
     report += kLineEnd;
-    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ", _op_contains(dwa, 8));
-    AppendResult(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ", _op_contains(dwa, 9));
-    AppendNumber(report, s, L"3.14159265 squared = ", _op_squared(3.14159265));
+    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ", _op_contains(dwa, 8));
+    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ", _op_contains(dwa, 9));
+    AppendNumberLine(report, s, L"3.14159265 squared = ", _op_squared(3.14159265), L"");
 }
 
 } // namespace

@@ -5,14 +5,18 @@ if(CMAKE_CROSSCOMPILING)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     add_subdirectory(${QUORBIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    # Not our code: its warnings are not ours to make errors of.
+    set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 else()
     find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
 
 # quorbix_add_test(name source... [LIBRARIES library...] [ENVIRONMENT var=value...]): one test executable
-# with the shared main. Natively each test case is a CTest entry of its own;
-# under Wine, where every start costs seconds, the executable is one entry.
+# with the shared main. Natively each test case is a CTest entry of its own,
+# and the whole program runs once more under valgrind memcheck (name.valgrind),
+# which fails on any memory error and on any definite or indirect leak. Under
+# Wine, where every start costs seconds, the executable is one entry.
 function(quorbix_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "LIBRARIES;ENVIRONMENT")
     add_executable(${name} ${TEST_UNPARSED_ARGUMENTS})
@@ -23,5 +27,11 @@ function(quorbix_add_test name)
     else()
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                              PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
+        if(QUORBIX_MEMCHECK_COMMAND)
+            add_test(NAME ${name}.valgrind
+                COMMAND ${QUORBIX_MEMCHECK_COMMAND} --show-leak-kinds=definite,indirect
+                        --errors-for-leak-kinds=definite,indirect $<TARGET_FILE:${name}>)
+            set_tests_properties(${name}.valgrind PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}" LABELS valgrind)
+        endif()
     endif()
 endfunction()

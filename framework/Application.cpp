@@ -70,3 +70,15 @@ CWinApp* AfxGetApp() noexcept
 {
     return currentApp;
 }
+
+CWnd* AfxGetMainWnd() noexcept
+{
+    return currentApp == nullptr ? nullptr : currentApp->m_pMainWnd;
+}
+
+void AfxForgetMainWnd(const CWnd* window) noexcept
+{
+    if (currentApp != nullptr && currentApp->m_pMainWnd == window) {
+        currentApp->m_pMainWnd = nullptr;
+    }
+}

@@ -32,7 +32,8 @@ public:
     virtual void OnHelp();
 
     // The main window: the receiver of the help command and the owner of
-    // dialogs shown without a parent. Cleared when its window is destroyed.
+    // dialogs shown without a parent. Cleared when its window is destroyed
+    // or its object ends (AfxForgetMainWnd).
     CWnd* m_pMainWnd = nullptr;
     LPCWSTR m_pszAppName = nullptr;
     LPCWSTR m_pszRegistryKey = nullptr;
@@ -44,3 +45,9 @@ private:
 
 // The current application, or null.
 CWinApp* AfxGetApp() noexcept;
+
+// The current application's main window, or null.
+CWnd* AfxGetMainWnd() noexcept;
+// A window object calls this when its window is destroyed and when it ends:
+// from then on it is not the current application's main window.
+void AfxForgetMainWnd(const CWnd* window) noexcept;

@@ -1,6 +1,7 @@
 #include "framework/Dialog.h"
 
 #include "framework/Application.h"
+#include "framework/DataExchange.h"
 
 #include <utility>
 
@@ -18,8 +19,7 @@ LRESULT CALLBACK HelpKeyFilter(int code, WPARAM wParam, LPARAM lParam)
     const auto* message = reinterpret_cast<const MSG*>(lParam);
     if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN && message->wParam == VK_F1 &&
         !IsPressed(VK_SHIFT) && !IsPressed(VK_CONTROL) && !IsPressed(VK_MENU)) {
-        CWinApp* app = AfxGetApp();
-        CWnd* mainWindow = app == nullptr ? nullptr : app->m_pMainWnd;
+        CWnd* mainWindow = AfxGetMainWnd();
         if (mainWindow != nullptr && mainWindow->m_hWnd != nullptr) {
             ::SendMessageW(mainWindow->m_hWnd, WM_COMMAND, ID_HELP, 0);
             return TRUE;
@@ -57,9 +57,8 @@ INT_PTR CDialog::DoModal()
 {
     HWND owner = m_pParentWnd == nullptr ? nullptr : m_pParentWnd->m_hWnd;
     if (owner == nullptr) {
-        CWinApp* app = AfxGetApp();
-        if (app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this) {
-            owner = app->m_pMainWnd->m_hWnd;
+        if (CWnd* mainWindow = AfxGetMainWnd(); mainWindow != nullptr && mainWindow != this) {
+            owner = mainWindow->m_hWnd;
         }
     }
     HHOOK helpKeyFilter = ::SetWindowsHookExW(WH_MSGFILTER, HelpKeyFilter, nullptr, ::GetCurrentThreadId());
@@ -82,6 +81,18 @@ BOOL CDialog::OnInitDialog()
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange exchange(this, saveAndValidate);
+    DoDataExchange(&exchange);
+    return exchange.Failed() ? FALSE : TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange* pDX)
+{
+    (void)pDX;
 }
 
 void CDialog::OnOK()

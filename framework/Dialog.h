@@ -5,6 +5,8 @@
 
 #include <exception>
 
+class CDataExchange;
+
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr) noexcept
@@ -21,6 +23,12 @@ public:
     // Loads the controls through data exchange; when that fails the dialog
     // ends with -1. TRUE: the window system sets the focus.
     virtual BOOL OnInitDialog();
+
+    // Moves data between the members and the controls: to the controls when
+    // saveAndValidate is FALSE, back from them when TRUE. FALSE when an
+    // exchange failed.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* pDX);
 
 protected:
     // Saves the controls and ends with IDOK; stays open when saving fails.

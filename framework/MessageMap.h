@@ -26,8 +26,9 @@ public:
     }
 };
 
+// The class's map, declared with the access of the section where it stands;
+// what follows keeps that access.
 #define DECLARE_MESSAGE_MAP() \
-public: \
     BOOL ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass) \

@@ -20,8 +20,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previousInstance, LPWSTR comma
             ::DispatchMessageW(&message);
         }
     }
-    if (app->m_pMainWnd != nullptr && app->m_pMainWnd->m_hWnd != nullptr) {
-        ::DestroyWindow(app->m_pMainWnd->m_hWnd);
+    if (CWnd* mainWindow = AfxGetMainWnd(); mainWindow != nullptr && mainWindow->m_hWnd != nullptr) {
+        ::DestroyWindow(mainWindow->m_hWnd);
     }
     return app->ExitInstance();
 }

@@ -1,7 +1,6 @@
 #include "framework/Window.h"
 
 #include "framework/Application.h"
-#include "framework/DataExchange.h"
 
 #include <utility>
 
@@ -57,18 +56,6 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return ::SendMessageW(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::UpdateData(BOOL saveAndValidate)
-{
-    CDataExchange exchange(this, saveAndValidate);
-    DoDataExchange(&exchange);
-    return exchange.Failed() ? FALSE : TRUE;
-}
-
-void CWnd::DoDataExchange(CDataExchange* pDX)
-{
-    (void)pDX;
-}
-
 void CWnd::OnSysCommand(UINT nID, LPARAM lParam)
 {
     (void)nID, (void)lParam;
@@ -82,9 +69,7 @@ void CWnd::OnPaint()
 
 CWnd::~CWnd()
 {
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
-    }
+    AfxForgetMainWnd(this);
 }
 
 void CWnd::Attach(HWND window) noexcept
@@ -95,9 +80,7 @@ void CWnd::Attach(HWND window) noexcept
 
 void CWnd::Detach() noexcept
 {
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
-    }
+    AfxForgetMainWnd(this);
     ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, 0);
     m_hWnd = nullptr;
 }

@@ -4,8 +4,6 @@
 
 #include "framework/MessageMap.h"
 
-class CDataExchange;
-
 class CRect : public RECT {
 public:
     CRect() noexcept : RECT{0, 0, 0, 0} {}
@@ -68,12 +66,6 @@ public:
     void GetClientRect(LPRECT rect) const;
     // (windows.h makes this SendMessageW.)
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-
-    // Moves data between the members and the controls: to the controls when
-    // saveAndValidate is FALSE, back from them when TRUE. FALSE when an
-    // exchange failed.
-    BOOL UpdateData(BOOL saveAndValidate = TRUE);
-    virtual void DoDataExchange(CDataExchange* pDX);
 
 protected:
     // Default handling: the window system's.

@@ -69,8 +69,8 @@ operator<(CString& left, CQuorbixToken_containshardway&& token)
     return *carrier;
 }
 
-// A temporary string lives to the end of the full expression, as long as the
-// carrier that refers to it.
+// A temporary string or array lives to the end of the full expression, as
+// long as the carrier that refers to it.
 inline CQuorbixHelper_containshardway_leftparamref_T<CString>&
 operator<(CString&& left, CQuorbixToken_containshardway&& token)
 {
@@ -83,6 +83,12 @@ operator<(CDWordArray& left, CQuorbixToken_containshardway&& token)
     auto* carrier = new CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>(left);
     token.m_pParam = carrier;
     return *carrier;
+}
+
+inline CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>&
+operator<(CDWordArray&& left, CQuorbixToken_containshardway&& token)
+{
+    return left < std::move(token);
 }
 
 // operator>: one per (left, right) pair.

@@ -26,45 +26,33 @@ json.dump(native + fuzz, sys.stdout, indent=1)
 EOF
 mapfile -t files < <(/usr/bin/python3 -c 'import json, sys
 for entry in json.load(open(sys.argv[1])): print(entry["file"])' build/analysis/compile_commands.json)
-jobs=$(nproc)
+jobs=${QUORBIX_JOBS:-$(nproc)}
 failed=0
 
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
-
-# run_clang_tidy LABEL FILE...: clang-tidy on each file in parallel, with the
-# options in tidy_options before the file and the compiler flags in
-# tidy_flags after it. Each file's findings go to a log of its own, so that
-# parallel runs do not interleave; a file whose run fails leaves a marker.
+# run_clang_tidy LABEL DATABASE_FOLDER [OPTION...]: clang-tidy through
+# run-clang-tidy, on every file of the database in parallel; each file's
+# findings come out together.
 run_clang_tidy() {
-  local label=$1 folder log
-  shift
-  folder=$(mktemp -d -p "$logs")
-  echo "$label: $# files"
-  printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c '
-    log="$1/$(echo "$2" | tr / _).log"
-    shift 2
-    clang-tidy "$@" >"$log" 2>&1 || touch "$log.failed"' \
-    sh "$folder" {} "${tidy_options[@]}" {} "${tidy_flags[@]}"
-  for log in "$folder"/*.log; do
-    grep -v 'warnings\? generated\.$' "$log" | sed "s|$root/||g"
-  done
-  if compgen -G "$folder/*.failed" >/dev/null; then
-    echo "$label: findings in $(find "$folder" -name '*.failed' | wc -l) files"
-    failed=1
-  else
+  local label=$1 database=$2
+  shift 2
+  echo "$label: $(/usr/bin/python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' \
+    "$database/compile_commands.json") files"
+  run-clang-tidy -p "$database" -quiet -j "$jobs" "$@" 2>&1 |
+    grep -v -e 'warnings\? generated\.$' -e '^Running clang-tidy' -e '^Applying fixes' -e '^$' | sed "s|$root/||g"
+  if [ "${PIPESTATUS[0]}" -eq 0 ]; then
     echo "$label: clean"
+  else
+    echo "$label: findings"
+    failed=1
   fi
 }
 
-tidy_options=(-p build/analysis --quiet)
-tidy_flags=()
-run_clang_tidy clang-tidy "${files[@]}"
+run_clang_tidy clang-tidy build/analysis
 
 echo "cppcheck: ${#files[@]} files"
 if ! cppcheck --project=build/analysis/compile_commands.json --quiet -j "$jobs" \
   --enable=warning,style,performance,portability,information --library=googletest \
-  --suppressions-list=cppcheck-suppressions.txt --include=scripts/cppcheck-va-opt.h \
+  --suppressions-list=cppcheck-suppressions.txt \
   --inline-suppr --error-exitcode=1 \
   --template='{file}:{line}: {severity}: {message} [{id}]'; then
   echo "cppcheck: findings"
@@ -78,22 +66,38 @@ fi
 # platform. Win32 passes pointers in integers, so that check is off here.
 windows_sources=(framework/*.cpp app/*.cpp tools/windows-driver/*.cpp tools/quorbix-show/*.cpp
   bench/startup-probe/*.cpp bench/minimal-dialog/*.cpp tests/windows/*.cpp)
-gcc_mingw=/usr/lib/gcc/i686-w64-mingw32/12-posix
-windows_flags=(--target=i686-w64-mingw32 -std=c++20 -DUNICODE -D_UNICODE -nostdinc -nostdinc++
-  -isystem "$gcc_mingw/include/c++" -isystem "$gcc_mingw/include/c++/i686-w64-mingw32"
-  -isystem "$gcc_mingw/include/c++/backward" -isystem "$gcc_mingw/include" -isystem "$gcc_mingw/include-fixed"
-  -isystem /usr/i686-w64-mingw32/include -isystem /usr/src/googletest/googletest/include)
+# mingw's own header folders (C++ library, compiler, C runtime), as the
+# toolchain file's cross compiler searches them.
+mingw_compiler=i686-w64-mingw32-g++-posix
+mapfile -t mingw_includes < <("$mingw_compiler" -x c++ -E -v /dev/null 2>&1 >/dev/null |
+  sed -n '/^#include <...> search starts here:/,/^End of search list/s/^ //p')
+if [ ${#mingw_includes[@]} -eq 0 ]; then
+  echo "clang-tidy (Windows): $mingw_compiler names no header folders"
+  exit 1
+fi
+windows_flags=(--target=i686-w64-mingw32 -std=c++20 -DUNICODE -D_UNICODE -nostdinc -nostdinc++)
+for folder in "${mingw_includes[@]}" /usr/src/googletest/googletest/include; do
+  windows_flags+=(-isystem "$folder")
+done
 windows_includes=(-I.)
 
-tidy_options=(--quiet --checks=-performance-no-int-to-ptr)
-tidy_flags=(-- "${windows_flags[@]}" "${windows_includes[@]}")
-run_clang_tidy "clang-tidy (Windows)" "${windows_sources[@]}"
+mkdir -p build/analysis-windows
+/usr/bin/python3 - "$root" "${windows_sources[@]}" -- "${windows_flags[@]}" "${windows_includes[@]}" \
+  >build/analysis-windows/compile_commands.json <<'EOF'
+import json, sys
+root = sys.argv[1]
+split = sys.argv.index("--")
+sources, flags = sys.argv[2:split], sys.argv[split + 1:]
+json.dump([{"directory": root, "file": f"{root}/{source}", "arguments": ["clang++", *flags, "-c", source]}
+           for source in sources], sys.stdout, indent=1)
+EOF
+run_clang_tidy "clang-tidy (Windows)" build/analysis-windows -checks=-performance-no-int-to-ptr
 
 echo "cppcheck (Windows): ${#windows_sources[@]} files"
 if ! cppcheck --quiet -j "$jobs" --platform=win32W --library=windows --library=googletest \
   -D_WIN32 -DUNICODE -D_UNICODE "${windows_includes[@]}" \
   --enable=warning,style,performance,portability --suppressions-list=cppcheck-suppressions.txt \
-  --include=scripts/cppcheck-va-opt.h --inline-suppr --error-exitcode=1 \
+  --inline-suppr --error-exitcode=1 \
   --template='{file}:{line}: {severity}: {message} [{id}]' "${windows_sources[@]}"; then
   echo "cppcheck (Windows): findings"
   failed=1

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs every test: native (with
-# quorbix-report under valgrind), native under the sanitizers, the fuzz
-# targets (bounded runs), the Windows build under Wine (in Xvfb), and the
-# static analysis. Exits non-zero when anything fails.
+# Sets up what is missing, then runs each workflow preset (configure, build,
+# test): native with g++ and with clang (each test program also under
+# valgrind), native under the sanitizers, the fuzz targets (bounded runs), the
+# Windows build under Wine (in Xvfb); then the static analysis. Exits non-zero
+# when anything fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -10,17 +11,13 @@ cd "$root"
 "$root/scripts/setup.sh" || exit 1
 
 failed=()
-for preset in native native-sanitize fuzz windows; do
+for preset in native native-clang native-sanitize fuzz windows; do
   echo "== $preset"
   started=$SECONDS
-  if ! { cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"; }; then
-    failed+=("$preset (build)")
-    continue
-  fi
   if [ "$preset" = windows ]; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" || failed+=("$preset")
+    xvfb-run -a -s "-screen 0 1280x1024x24" cmake --workflow --preset "$preset" || failed+=("$preset")
   else
-    ctest --preset "$preset" || failed+=("$preset")
+    cmake --workflow --preset "$preset" || failed+=("$preset")
   fi
   echo "== $preset: $((SECONDS - started)) s"
 done

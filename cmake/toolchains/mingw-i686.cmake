@@ -11,6 +11,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
+# double in SSE2, as 32-bit Windows compilers compute it by default: on the
+# x87 stack a result may keep 80 bits, so that x SQUARED would differ from
+# x * x kept in a double.
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
+
 # Unicode everywhere; executables carry their runtime so that they need no
 # DLL beyond Windows' own.
 add_compile_definitions(UNICODE _UNICODE)

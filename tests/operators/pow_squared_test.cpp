@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <type_traits>
 
 namespace {
@@ -38,6 +39,11 @@ struct PowCase {
     double expected;
 };
 
+void PrintTo(const PowCase& c, std::ostream* os)
+{
+    *os << c.left << " POW " << c.right;
+}
+
 class PowValues : public testing::TestWithParam<PowCase> {};
 
 TEST_P(PowValues, AreTheRuntimeLibrarysUnchanged)
@@ -48,25 +54,32 @@ TEST_P(PowValues, AreTheRuntimeLibrarysUnchanged)
 }
 
 // left, right, expected
-INSTANTIATE_TEST_SUITE_P(Cases, PowValues,
-    testing::Values(
-        PowCase{3, 4, 81},
-        PowCase{2, -1, 0.5},
-        PowCase{-7.25, 0, 1},
-        PowCase{kNaN, 0, 1},
-        PowCase{1, kNaN, 1},
-        PowCase{kNaN, 2, kNaN},
-        PowCase{-8, 1.0 / 3, kNaN},      // negative base, fractional exponent
-        PowCase{10, 400, kInfinity},     // overflow
-        PowCase{10, -400, 0},            // underflow
-        PowCase{0, -1, kInfinity},
-        PowCase{kInfinity, 2, kInfinity},
-        PowCase{-kInfinity, 3, -kInfinity}));
+const PowCase kPowCases[] = {
+    {3, 4, 81},
+    {2, -1, 0.5},
+    {-7.25, 0, 1},
+    {kNaN, 0, 1},
+    {1, kNaN, 1},
+    {kNaN, 2, kNaN},
+    {-8, 1.0 / 3, kNaN},  // negative base, fractional exponent
+    {10, 400, kInfinity}, // overflow
+    {10, -400, 0},        // underflow
+    {0, -1, kInfinity},
+    {kInfinity, 2, kInfinity},
+    {-kInfinity, 3, -kInfinity},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PowValues, testing::ValuesIn(kPowCases));
 
 struct SquaredCase {
     double value;
     double expected;
 };
+
+void PrintTo(const SquaredCase& c, std::ostream* os)
+{
+    *os << c.value << " SQUARED";
+}
 
 class SquaredValues : public testing::TestWithParam<SquaredCase> {};
 
@@ -77,14 +90,29 @@ TEST_P(SquaredValues, AreTheProductWithItself)
 }
 
 // value, expected
-INSTANTIATE_TEST_SUITE_P(Cases, SquaredValues,
-    testing::Values(
-        SquaredCase{0, 0},
-        SquaredCase{-3, 9},
-        SquaredCase{3.14159265, 3.14159265 * 3.14159265},
-        SquaredCase{1e200, kInfinity},
-        SquaredCase{-kInfinity, kInfinity},
-        SquaredCase{kNaN, kNaN}));
+const SquaredCase kSquaredCases[] = {
+    {0, 0},
+    {-3, 9},
+    {3.14159265, 3.14159265 * 3.14159265},
+    {1e200, kInfinity},
+    {-kInfinity, kInfinity},
+    {kNaN, kNaN},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SquaredValues, testing::ValuesIn(kSquaredCases));
+
+TEST(PowAndSquared, ResultsAreDoublesNotWiderIntermediates)
+{
+    // Compared in the expression itself, not through EXPECT_EQ's copies, with
+    // a double kept in memory: a result left in a wider register (the 80 bits
+    // of the x87 stack) differs from it.
+    volatile double v = 3.14159265;
+    volatile double e = 2.71828183;
+    volatile double square = v * v;
+    volatile double power = std::pow(v, e);
+    EXPECT_TRUE((v SQUARED) == square);
+    EXPECT_TRUE((v POW e) == power);
+}
 
 TEST(PowAndSquared, BindLikeComparisons)
 {
@@ -100,7 +128,8 @@ TEST(PowAndSquared, BindLikeComparisons)
     EXPECT_TRUE(3 SQUARED == 9) << "== compares the result";
     EXPECT_TRUE(3 SQUARED > 8) << "so does a comparison, from the left";
 #pragma GCC diagnostic pop
-    EXPECT_EQ(3 SQUARED ? 1 : 0, 1) << "?: takes the result";
+    EXPECT_EQ(3 SQUARED > 8 ? 1 : 0, 1) << "?: takes the comparison of the result";
+    EXPECT_EQ(false ? 1.0 : 3 SQUARED, 9) << "and the result as its last operand";
 }
 
 TEST(PowAndSquared, SquaredAllocatesNothingAndPowOneCarrier)

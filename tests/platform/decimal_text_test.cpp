@@ -16,8 +16,9 @@ TEST_P(DecimalText, MatchesTheStandardLibrary)
     EXPECT_EQ(std::wstring(buffer), std::to_wstring(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DecimalText,
-    testing::Values(0, 1, 2, 9, 10, 21, -1, -5, 1234567890, INT_MAX, INT_MIN, INT_MIN + 1));
+const int kDecimalTextValues[] = {0, 1, 2, 9, 10, 21, -1, -5, 1234567890, INT_MAX, INT_MIN, INT_MIN + 1};
+
+INSTANTIATE_TEST_SUITE_P(Values, DecimalText, testing::ValuesIn(kDecimalTextValues));
 
 TEST(DecimalTextBuffer, TooSmallIsRefusedNotOverrun)
 {

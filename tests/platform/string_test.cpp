@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,11 @@ struct FindCase {
     int expected;
 };
 
+void PrintTo(const FindCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.sub) << " in " << testing::PrintToString(c.text) << " from " << c.start;
+}
+
 class StringFind : public testing::TestWithParam<FindCase> {};
 
 TEST_P(StringFind, ReturnsIndexOrMinusOne)
@@ -24,24 +30,26 @@ TEST_P(StringFind, ReturnsIndexOrMinusOne)
 }
 
 // text, sub, start, expected
-INSTANTIATE_TEST_SUITE_P(Cases, StringFind,
-    testing::Values(
-        FindCase{L"Happy Birthday", L"Birth", 0, 6},
-        FindCase{L"Happy Birthday", L"birth", 0, -1},   // case-sensitive
-        FindCase{L"Happy Birthday", L"Happy", 1, -1},   // before start
-        FindCase{L"abcabc", L"bc", 2, 4},               // first at or after start
-        FindCase{L"abc", L"abc", 0, 0},
-        FindCase{L"abc", L"abcd", 0, -1},
-        FindCase{L"abc", L"c", 3, -1},
-        FindCase{L"abc", L"", 0, 0},                    // empty sub is found at start
-        FindCase{L"abc", L"", 2, 2},
-        FindCase{L"abc", L"", 3, 3},                    // start may equal the length
-        FindCase{L"abc", L"", 4, -1},                   // but not exceed it
-        FindCase{L"abc", L"a", -1, -1},                 // negative start
-        FindCase{L"abc", nullptr, 0, -1},               // null sub
-        FindCase{L"", L"", 0, 0},
-        FindCase{L"", L"a", 0, -1},
-        FindCase{nullptr, L"", 0, 0}));                 // null text is empty
+const FindCase kFindCases[] = {
+    {L"Happy Birthday", L"Birth", 0, 6},
+    {L"Happy Birthday", L"birth", 0, -1},   // case-sensitive
+    {L"Happy Birthday", L"Happy", 1, -1},   // before start
+    {L"abcabc", L"bc", 2, 4},               // first at or after start
+    {L"abc", L"abc", 0, 0},
+    {L"abc", L"abcd", 0, -1},
+    {L"abc", L"c", 3, -1},
+    {L"abc", L"", 0, 0},                    // empty sub is found at start
+    {L"abc", L"", 2, 2},
+    {L"abc", L"", 3, 3},                    // start may equal the length
+    {L"abc", L"", 4, -1},                   // but not exceed it
+    {L"abc", L"a", -1, -1},                 // negative start
+    {L"abc", nullptr, 0, -1},               // null sub
+    {L"", L"", 0, 0},
+    {L"", L"a", 0, -1},
+    {nullptr, L"", 0, 0},                   // null text is empty
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StringFind, testing::ValuesIn(kFindCases));
 
 TEST(String, ConstructionGivesTheTextOrEmpty)
 {
@@ -82,6 +90,11 @@ struct FormatCase {
     const wchar_t* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
+
 class StringFormat : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(StringFormat, FixedSixDecimals)
@@ -92,15 +105,17 @@ TEST_P(StringFormat, FixedSixDecimals)
 }
 
 // value, expected
-INSTANTIATE_TEST_SUITE_P(Cases, StringFormat,
-    testing::Values(
-        FormatCase{81.0, L"81.000000"},
-        FormatCase{36.462159326480772, L"36.462159"},
-        FormatCase{22.459157688218320, L"22.459158"},
-        FormatCase{9.869604378534024, L"9.869604"},
-        FormatCase{0.0, L"0.000000"},
-        FormatCase{-0.5, L"-0.500000"},
-        FormatCase{1234567.0, L"1234567.000000"}));  // no digit grouping
+const FormatCase kFormatCases[] = {
+    {81.0, L"81.000000"},
+    {36.462159326480772, L"36.462159"},
+    {22.459157688218320, L"22.459158"},
+    {9.869604378534024, L"9.869604"},
+    {0.0, L"0.000000"},
+    {-0.5, L"-0.500000"},
+    {1234567.0, L"1234567.000000"}, // no digit grouping
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StringFormat, testing::ValuesIn(kFormatCases));
 
 TEST(String, FormatGrowsForLongResults)
 {

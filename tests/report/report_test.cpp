@@ -83,6 +83,11 @@ struct SectionCase {
     const wchar_t* scratchAfterwards;
 };
 
+void PrintTo(const SectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ReportSection : public testing::TestWithParam<SectionCase> {};
 
 TEST_P(ReportSection, AppendedAloneGivesItsOwnLines)
@@ -99,13 +104,14 @@ TEST_P(ReportSection, AppendedAloneGivesItsOwnLines)
 }
 
 // section, first and last line of the report, s afterwards
-INSTANTIATE_TEST_SUITE_P(Sections, ReportSection,
-    testing::Values(
-        SectionCase{"HardWay", AppendHardWaySection, 1, 11, L"Happy Birthday"},
-        SectionCase{"EasyWay",
-                    [](CString& report, CDWordArray&, CString& s) { AppendEasyWaySection(report, s); },
-                    13, 24, L"22.459158"},
-        SectionCase{"TypeMisuse", AppendTypeMisuseSection, 26, 37, L"9.869604"}),
+const SectionCase kSectionCases[] = {
+    {"HardWay", AppendHardWaySection, 1, 11, L"Happy Birthday"},
+    {"EasyWay", [](CString& report, CDWordArray&, CString& s) { AppendEasyWaySection(report, s); }, 13, 24,
+     L"22.459158"},
+    {"TypeMisuse", AppendTypeMisuseSection, 26, 37, L"9.869604"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sections, ReportSection, testing::ValuesIn(kSectionCases),
     [](const testing::TestParamInfo<SectionCase>& param) { return std::string(param.param.name); });
 
 TEST(Report, EmptyLinesAreTheirLineEndAlone)

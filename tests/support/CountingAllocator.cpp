@@ -130,8 +130,11 @@ std::string TraceText(const std::vector<AllocationEvent>& events)
 {
     std::string text;
     for (const AllocationEvent& event : events) {
-        text += text.empty() ? "" : " ";
-        text += (event.allocation ? "+" : "-") + std::to_string(event.size);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += event.allocation ? '+' : '-';
+        text += std::to_string(event.size);
     }
     return text;
 }

@@ -3,9 +3,9 @@
 
 #include "platform/DWordArray.h"
 
-#include <initializer_list>
+#include <vector>
 
-inline CDWordArray ArrayOf(std::initializer_list<DWORD> values)
+inline CDWordArray ArrayOf(const std::vector<DWORD>& values)
 {
     CDWordArray array;
     for (DWORD value : values) {

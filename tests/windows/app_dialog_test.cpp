@@ -3,21 +3,18 @@
 // menu, the icons, the report member, the help command. The dialogs run on
 // the test's thread; a second thread drives them through the Win32 API.
 #include "tests/support/CountingAllocator.h"
+#include "tests/windows/WindowTests.h"
 
 #include "app/AboutDlg.h"
-#include "report/DemonstrationReport.h"
-#include "platform/MemoryException.h"
-#include "tools/windows-driver/Driver.h"
 #include "app/QuorbixTest.h"
 #include "app/QuorbixTestDlg.h"
+#include "platform/MemoryException.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -37,7 +34,8 @@ public:
 
 CObservedApp theObservedApp;
 
-// The main dialog with its members in view.
+// The main dialog with its members in view, as only a class derived from it
+// sees them.
 class CInspectedDlg : public CQuorbixTestDlg {
 public:
     CInspectedDlg() : CQuorbixTestDlg(nullptr) {}
@@ -45,50 +43,13 @@ public:
     using CQuorbixTestDlg::m_strReport;
 };
 
-constexpr const wchar_t* kMainCaption = L"Quorbix Test";
-constexpr const wchar_t* kAboutCaption = L"About Quorbix Test";
-
-std::wstring ExpectedReport()
-{
-    CString report(L"");
-    AppendDemonstrationReport(report);
-    return std::wstring(report.View());
-}
-
-BOOL CALLBACK CancelWindow(HWND window, LPARAM)
-{
-    ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
-    return TRUE;
-}
-
-// Runs modal() on this thread while script(window) runs on a second thread
-// with the window of this caption, once it shows. Whatever the script leaves
-// open fails the test and is cancelled, so that modal() returns.
-template <typename Modal>
-void RunScripted(const wchar_t* caption, Modal modal, const std::function<void(HWND)>& script)
-{
-    const DWORD testThread = ::GetCurrentThreadId();
-    std::thread driver([&] {
-        HWND window = WaitForWindowOf(::GetCurrentProcessId(), caption);
-        if (window == nullptr) {
-            ADD_FAILURE() << "no window " << testing::PrintToString(std::wstring(caption));
-        } else {
-            script(window);
-        }
-        if (!WaitUntil([&] { return VisibleWindowsOf(::GetCurrentProcessId()).empty(); })) {
-            ADD_FAILURE() << "a dialog was left open";
-            ::EnumThreadWindows(testThread, CancelWindow, 0);
-        }
-    });
-    modal();
-    driver.join();
-}
-
-bool ClickButton(HWND dialog, int id)
-{
-    HWND button = ::GetDlgItem(dialog, id);
-    return button != nullptr && ::PostMessageW(button, BM_CLICK, 0, 0);
-}
+template <class Dialog>
+concept MembersReadableFromOutside = requires(Dialog& dialog) {
+    dialog.m_strReport;
+    dialog.m_hMainIcon;
+};
+static_assert(!MembersReadableFromOutside<CQuorbixTestDlg>, "the message map made the dialog's members public");
+static_assert(MembersReadableFromOutside<CInspectedDlg>);
 
 TEST(Application, InitInstanceRunsTheMainDialogAsMainWindowThenReturnsFalse)
 {

@@ -1,9 +1,6 @@
 // Quorbix Test driven from another process, as a user would: the program is
 // started afresh where it matters and seen only through the Win32 API.
-#include "report/DemonstrationReport.h"
-#include "tools/windows-driver/Driver.h"
-
-#include "app/res/resource.h"
+#include "tests/windows/WindowTests.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +13,6 @@
 
 namespace {
 
-constexpr const wchar_t* kMainCaption = L"Quorbix Test";
-constexpr const wchar_t* kAboutCaption = L"About Quorbix Test";
-
 std::wstring ProgramPath()
 {
     const char* variable = std::getenv("QUORBIX_PROGRAM");
@@ -26,13 +20,6 @@ std::wstring ProgramPath()
     std::wstring wide(path.begin(), path.end());
     std::replace(wide.begin(), wide.end(), L'/', L'\\');
     return wide;
-}
-
-std::wstring ExpectedReport()
-{
-    CString report(L"");
-    AppendDemonstrationReport(report);
-    return std::wstring(report.View());
 }
 
 // Dialog units in pixels, measured on a hidden copy of the main dialog's
@@ -103,12 +90,6 @@ std::vector<HWND> Children(HWND window)
         children.push_back(child);
     }
     return children;
-}
-
-bool ClickButton(HWND dialog, int id)
-{
-    HWND button = ::GetDlgItem(dialog, id);
-    return button != nullptr && ::PostMessageW(button, BM_CLICK, 0, 0);
 }
 
 bool PressEscape(HWND window)

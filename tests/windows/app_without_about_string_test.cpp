@@ -1,13 +1,12 @@
 // The main dialog built with resources that lack the About item's string:
 // the system menu then gets neither the separator nor the item, and nothing
 // is reported.
-#include "tools/windows-driver/Driver.h"
+#include "tests/windows/WindowTests.h"
+
 #include "app/QuorbixTest.h"
 #include "app/QuorbixTestDlg.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace {
 
@@ -20,27 +19,27 @@ TEST(MainDialogWithoutAboutString, AddsNothingToTheSystemMenu)
 
     CQuorbixTestDlg dlg(nullptr);
     theApp.m_pMainWnd = &dlg;
-    std::thread driver([] {
-        HWND dialog = WaitForWindowOf(::GetCurrentProcessId(), L"Quorbix Test");
-        ASSERT_NE(dialog, nullptr);
-        HMENU menu = ::GetSystemMenu(dialog, FALSE);
-        ASSERT_NE(menu, nullptr);
-        const int count = ::GetMenuItemCount(menu);
-        ASSERT_GT(count, 0);
-        for (int index = 0; index < count; ++index) {
-            EXPECT_NE(::GetMenuItemID(menu, index), static_cast<UINT>(IDM_ABOUT));
-        }
-        MENUITEMINFOW item{};
-        item.cbSize = sizeof item;
-        item.fMask = MIIM_FTYPE;
-        ASSERT_TRUE(::GetMenuItemInfoW(menu, static_cast<UINT>(count - 1), TRUE, &item));
-        EXPECT_EQ(item.fType & MFT_SEPARATOR, 0u) << "a separator with nothing after it";
-        // Visible only once the whole report is in the box.
-        EXPECT_GT(::GetWindowTextLengthW(::GetDlgItem(dialog, IDC_REPORT)), 0);
-        ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    });
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    driver.join();
+    INT_PTR result = 0;
+    RunScripted(
+        kMainCaption, [&] { result = dlg.DoModal(); },
+        [](HWND dialog) {
+            HMENU menu = ::GetSystemMenu(dialog, FALSE);
+            ASSERT_NE(menu, nullptr);
+            const int count = ::GetMenuItemCount(menu);
+            ASSERT_GT(count, 0);
+            for (int index = 0; index < count; ++index) {
+                EXPECT_NE(::GetMenuItemID(menu, index), static_cast<UINT>(IDM_ABOUT));
+            }
+            MENUITEMINFOW item{};
+            item.cbSize = sizeof item;
+            item.fMask = MIIM_FTYPE;
+            ASSERT_TRUE(::GetMenuItemInfoW(menu, static_cast<UINT>(count - 1), TRUE, &item));
+            EXPECT_EQ(item.fType & MFT_SEPARATOR, 0u) << "a separator with nothing after it";
+            // Visible only once the whole report is in the box.
+            EXPECT_EQ(WindowText(::GetDlgItem(dialog, IDC_REPORT)), ExpectedReport());
+            ClickButton(dialog, IDCANCEL);
+        });
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the report as the edit box shows it (UTF-8), then closes the dialog with OK.
 // Its exit code is the program's, or 1 when something failed on the way.
 #include "tools/windows-driver/Driver.h"
+#include "tools/windows-driver/QuorbixTestWindows.h"
 #include "platform/String.h"
 
 #include <cstdio>
@@ -17,8 +18,8 @@ int wmain(int argc, wchar_t** argv)
     }
     try {
         RunningProgram program(argv[1]);
-        HWND dialog = program.WaitForWindow(L"Quorbix Test");
-        HWND report = dialog == nullptr ? nullptr : ::GetDlgItem(dialog, 1000);
+        HWND dialog = program.WaitForWindow(kMainCaption);
+        HWND report = dialog == nullptr ? nullptr : ::GetDlgItem(dialog, IDC_REPORT);
         if (report == nullptr) {
             std::fprintf(stderr, "quorbix-show: the dialog did not appear\n");
             return 1;

@@ -1,0 +1,50 @@
+// What the Windows tests share: the report that the main dialog must show,
+// and running a dialog on the test's thread while a script drives it.
+#pragma once
+
+#include "report/DemonstrationReport.h"
+#include "tools/windows-driver/Driver.h"
+#include "tools/windows-driver/QuorbixTestWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+inline std::wstring ExpectedReport()
+{
+    CString report(L"");
+    AppendDemonstrationReport(report);
+    return std::wstring(report.View());
+}
+
+inline BOOL CALLBACK CancelWindow(HWND window, LPARAM)
+{
+    ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    return TRUE;
+}
+
+// Runs modal() on this thread while script(window) runs on a second thread
+// with the window of this caption, once it shows. Whatever the script leaves
+// open, a failed assertion included, fails the test and is cancelled, so
+// that modal() returns.
+template <typename Modal>
+void RunScripted(const wchar_t* caption, Modal modal, const std::function<void(HWND)>& script)
+{
+    const DWORD testThread = ::GetCurrentThreadId();
+    std::thread driver([&] {
+        HWND window = WaitForWindowOf(::GetCurrentProcessId(), caption);
+        if (window == nullptr) {
+            ADD_FAILURE() << "no window " << testing::PrintToString(std::wstring(caption));
+        } else {
+            script(window);
+        }
+        if (!WaitUntil([&] { return VisibleWindowsOf(::GetCurrentProcessId()).empty(); })) {
+            ADD_FAILURE() << "a dialog was left open";
+            ::EnumThreadWindows(testThread, CancelWindow, 0);
+        }
+    });
+    modal();
+    driver.join();
+}
