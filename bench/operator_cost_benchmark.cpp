@@ -69,16 +69,16 @@ void RegisterHardWayRows()
 {
     Operands& o = operands;
     using TextCarrier = CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>;
-    Row<TextCarrier>("hardway/text_in_text", [&o] { return o.birthday CONTAINS_HARDWAY o.birth; },
-                     [&o] { return containshardway(o.birthday, o.birth); });
-    Row<TextCarrier>("hardway/number_in_text", [&o] { return o.birthday21 CONTAINS_HARDWAY o.number; },
-                     [&o] { return containshardway(o.birthday21, o.number); });
+    Row<TextCarrier>("hardway/text_in_text", [&] { return o.birthday CONTAINS_HARDWAY o.birth; },
+                     [&] { return containshardway(o.birthday, o.birth); });
+    Row<TextCarrier>("hardway/number_in_text", [&] { return o.birthday21 CONTAINS_HARDWAY o.number; },
+                     [&] { return containshardway(o.birthday21, o.number); });
     Row<CQuorbixHelper_containshardway_leftparamref_T<CString>>(
-        "hardway/text_in_string", [&o] { return o.s CONTAINS_HARDWAY o.birth; },
-        [&o] { return containshardway(o.s, o.birth); });
+        "hardway/text_in_string", [&] { return o.s CONTAINS_HARDWAY o.birth; },
+        [&] { return containshardway(o.s, o.birth); });
     Row<CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>>(
-        "hardway/value_in_array", [&o] { return o.dwa CONTAINS_HARDWAY o.absent; },
-        [&o] { return containshardway(o.dwa, o.absent); });
+        "hardway/value_in_array", [&] { return o.dwa CONTAINS_HARDWAY o.absent; },
+        [&] { return containshardway(o.dwa, o.absent); });
 }
 
 void RegisterGeneratedRows()
@@ -88,28 +88,28 @@ void RegisterGeneratedRows()
     using StringCarrier = CQuorbixHelper__op_contains_leftparamref_T<CString>;
     // Rows 1 and 2 evaluate a nested CONTAINS on a temporary string: the
     // direct form is the same temporary string and the string row's body.
-    Row<TextCarrier>("generated/text_in_text", [&o] { return o.birthday CONTAINS o.birth; },
-                     [&o] { return _op_contains(o.birthday, o.birth); });
-    Row<TextCarrier>("generated/number_in_text", [&o] { return o.birthday21 CONTAINS o.number; },
-                     [&o] { return _op_contains(o.birthday21, o.number); });
-    Row<StringCarrier>("generated/text_in_string", [&o] { return o.s CONTAINS o.birth; },
-                       [&o] { return _op_contains(o.s, o.birth); });
-    Row<StringCarrier>("generated/number_in_string", [&o] { return o.s CONTAINS o.number; },
-                       [&o] { return _op_contains(o.s, o.number); });
+    Row<TextCarrier>("generated/text_in_text", [&] { return o.birthday CONTAINS o.birth; },
+                     [&] { return _op_contains(o.birthday, o.birth); });
+    Row<TextCarrier>("generated/number_in_text", [&] { return o.birthday21 CONTAINS o.number; },
+                     [&] { return _op_contains(o.birthday21, o.number); });
+    Row<StringCarrier>("generated/text_in_string", [&] { return o.s CONTAINS o.birth; },
+                       [&] { return _op_contains(o.s, o.birth); });
+    Row<StringCarrier>("generated/number_in_string", [&] { return o.s CONTAINS o.number; },
+                       [&] { return _op_contains(o.s, o.number); });
     Row<CQuorbixHelper__op_contains_leftparamref_T<CDWordArray>>(
-        "generated/value_in_array", [&o] { return o.dwa CONTAINS static_cast<DWORD>(o.absent); },
-        [&o] { return _op_contains(o.dwa, static_cast<DWORD>(o.absent)); });
-    Row<CQuorbixHelper__op_pow_leftparam_T<double>>("pow", [&o] { return o.pi POW o.e; },
-                                                     [&o] { return _op_pow(o.pi, o.e); });
+        "generated/value_in_array", [&] { return o.dwa CONTAINS static_cast<DWORD>(o.absent); },
+        [&] { return _op_contains(o.dwa, static_cast<DWORD>(o.absent)); });
+    Row<CQuorbixHelper__op_pow_leftparam_T<double>>("pow", [&] { return o.pi POW o.e; },
+                                                     [&] { return _op_pow(o.pi, o.e); });
     // No carrier: the expression against the body and against writing x * x.
-    benchmark::RegisterBenchmark("squared/expression", [&o](benchmark::State& state) {
-        Measure(state, [&o] { return o.pi SQUARED; });
+    benchmark::RegisterBenchmark("squared/expression", [&](benchmark::State& state) {
+        Measure(state, [&] { return o.pi SQUARED; });
     });
-    benchmark::RegisterBenchmark("squared/body", [&o](benchmark::State& state) {
-        Measure(state, [&o] { return _op_squared(o.pi); });
+    benchmark::RegisterBenchmark("squared/body", [&](benchmark::State& state) {
+        Measure(state, [&] { return _op_squared(o.pi); });
     });
-    benchmark::RegisterBenchmark("squared/x*x", [&o](benchmark::State& state) {
-        Measure(state, [&o] { return o.pi * o.pi; });
+    benchmark::RegisterBenchmark("squared/x*x", [&](benchmark::State& state) {
+        Measure(state, [&] { return o.pi * o.pi; });
     });
 }
 

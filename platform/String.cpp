@@ -73,23 +73,24 @@ private:
 // it does not fit.
 int FormatInto(wchar_t* buffer, std::size_t size, const wchar_t* format, std::va_list arguments)
 {
-#ifdef _WIN32
+#if defined(_WIN32) && !defined(QUORBIX_MINGW_FORMAT)
     // msvcrt's own, not mingw's (whose wide printf would come into every
     // program): it returns -1 when the result does not fit, and size, with
     // no terminator written, when it fits only without one.
     const int written = _vsnwprintf(buffer, size, format, arguments);
-    return written >= 0 && static_cast<std::size_t>(written) < size ? written : -1;
 #else
-    // The C library's: -1 when the result does not fit.
-    return std::vswprintf(buffer, size, format, arguments);
+    // The C library's returns -1 when the result does not fit; mingw's
+    // returns the length that it would need.
+    const int written = std::vswprintf(buffer, size, format, arguments);
 #endif
+    return written >= 0 && static_cast<std::size_t>(written) < size ? written : -1;
 }
 
 // The size that a try needs after one with size elements failed, or 0 when
 // no size will do.
 std::size_t NextSize(std::size_t size, const wchar_t* format, std::va_list arguments)
 {
-#ifdef _WIN32
+#if defined(_WIN32) && !defined(QUORBIX_MINGW_FORMAT)
     (void)size;
     const int length = _vscwprintf(format, arguments);
     return length < 0 ? 0 : static_cast<std::size_t>(length) + 1;

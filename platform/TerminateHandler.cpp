@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception> // declares __gnu_cxx::__verbose_terminate_handler
 
+#ifndef QUORBIX_LIBRARY_TERMINATE_HANDLER
 namespace __gnu_cxx { // NOLINT(bugprone-reserved-identifier,cert-dcl58-cpp): the library's default handler, replaced
 
 void __verbose_terminate_handler() // NOLINT(bugprone-reserved-identifier)
@@ -37,3 +38,4 @@ void __verbose_terminate_handler() // NOLINT(bugprone-reserved-identifier)
 }
 
 } // namespace __gnu_cxx
+#endif

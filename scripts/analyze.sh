@@ -76,7 +76,7 @@ fi
 # The Windows-only sources, which no native build compiles: clang-tidy as a
 # 32-bit Windows compiler over mingw's headers, and cppcheck as a Windows
 # platform. Win32 passes pointers in integers, so that check is off here.
-windows_sources=(framework/*.cpp app/*.cpp tools/windows-driver/*.cpp tools/quorbix-show/*.cpp
+windows_sources=(platform/String.cpp platform/TerminateHandler.cpp framework/*.cpp app/*.cpp tools/windows-driver/*.cpp tools/quorbix-show/*.cpp
   bench/startup-probe/*.cpp bench/minimal-dialog/*.cpp tests/windows/*.cpp)
 gcc_mingw=/usr/lib/gcc/i686-w64-mingw32/12-posix
 windows_flags=(--target=i686-w64-mingw32 -std=c++20 -DUNICODE -D_UNICODE -nostdinc -nostdinc++
