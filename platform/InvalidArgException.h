@@ -25,5 +25,5 @@ public:
     static constexpr std::size_t kCapacity = 96;
 
 private:
-    char m_message[kCapacity];
+    char m_message[kCapacity]{};
 };

@@ -10,11 +10,8 @@
 #include <cwchar>
 #include <memory>
 
-#ifdef _WIN32
-#include <stdio.h>
-#else
+#ifndef _WIN32
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale and uselocale are POSIX, declared here
@@ -157,7 +154,9 @@ CString::CString(CString&& other) noexcept
 
 CString& CString::operator=(const CString& other)
 {
-    Assign(other.Text(), other.m_length);
+    if (this != &other) {
+        Assign(other.Text(), other.m_length);
+    }
     return *this;
 }
 

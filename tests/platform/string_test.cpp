@@ -96,8 +96,9 @@ TEST(String, CopiesAndMovesOwnTheirText)
 
     CString moved(std::move(original));
     EXPECT_EQ(moved, L"Happy Birthday!");
-    EXPECT_TRUE(original.IsEmpty()); // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move): moved from is empty
-    EXPECT_EQ(static_cast<const wchar_t*>(original), std::wstring());
+    // cppcheck-suppress accessMoved
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): a moved-from string is empty
+    EXPECT_TRUE(original.IsEmpty() && *static_cast<const wchar_t*>(original) == L'\0');
     original = L"usable again";
     EXPECT_EQ(original, L"usable again");
 }
