@@ -1,6 +1,6 @@
 #include "framework/Application.h"
 
-#include <string>
+#include <memory>
 
 namespace {
 
@@ -8,24 +8,31 @@ CWinApp* currentApp = nullptr;
 
 CString ExecutableBaseName()
 {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    for (DWORD size = MAX_PATH;; size *= 2) {
+        std::unique_ptr<wchar_t[]> path(new wchar_t[size]);
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.get(), size);
         if (length == 0) {
             return CString(L"");
         }
-        if (length < path.size()) {
-            path.resize(length);
-            break;
+        if (length < size) {
+            wchar_t* name = path.get();
+            for (wchar_t* character = path.get(); character != path.get() + length; ++character) {
+                if (*character == L'\\' || *character == L'/' || *character == L':') {
+                    name = character + 1;
+                }
+            }
+            wchar_t* extension = nullptr;
+            for (wchar_t* character = name; *character != L'\0'; ++character) {
+                if (*character == L'.' && character != name) {
+                    extension = character;
+                }
+            }
+            if (extension != nullptr) {
+                *extension = L'\0';
+            }
+            return CString(name);
         }
-        path.resize(path.size() * 2);
     }
-    const auto nameStart = path.find_last_of(L"\\/:");
-    std::wstring name = path.substr(nameStart == std::wstring::npos ? 0 : nameStart + 1);
-    if (const auto extension = name.rfind(L'.'); extension != std::wstring::npos && extension > 0) {
-        name.resize(extension);
-    }
-    return CString(name.c_str());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/DataExchange.h"
 
-#include <string>
+#include <algorithm>
+#include <memory>
 
 bool DDX_Text(CDataExchange* pDX, int controlId, CString& value)
 {
@@ -16,10 +17,10 @@ bool DDX_Text(CDataExchange* pDX, int controlId, CString& value)
         }
         return true;
     }
-    const int length = ::GetWindowTextLengthW(control);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = ::GetWindowTextW(control, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied < 0 ? 0 : copied));
-    value = text.c_str();
+    const int length = std::max(::GetWindowTextLengthW(control), 0);
+    std::unique_ptr<wchar_t[]> text(new wchar_t[static_cast<std::size_t>(length) + 1]);
+    const int copied = ::GetWindowTextW(control, text.get(), length + 1);
+    text[static_cast<std::size_t>(std::clamp(copied, 0, length))] = L'\0';
+    value = text.get();
     return true;
 }

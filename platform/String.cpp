@@ -1,11 +1,14 @@
 #include "platform/String.h"
 
 #include "platform/InvalidArgException.h"
+#include "platform/MemoryException.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdarg>
+#include <cstdint>
 #include <cwchar>
-#include <vector>
+#include <memory>
 
 #ifndef _WIN32
 #include <clocale>
@@ -16,33 +19,18 @@
 
 namespace {
 
-std::wstring WideFromNarrow(const char* text)
+// GetLength is an int, and a buffer's size in bytes must fit in a ptrdiff_t.
+constexpr std::size_t kLongestText =
+    std::min(static_cast<std::size_t>(INT_MAX), static_cast<std::size_t>(PTRDIFF_MAX) / sizeof(wchar_t) - 1);
+
+// Room for needed characters, at least twice current, so that a string
+// built by appending is copied a logarithmic number of times.
+std::size_t GrownCapacity(std::size_t current, std::size_t needed)
 {
-    if (text == nullptr || *text == '\0') {
-        return {};
+    if (needed > kLongestText) {
+        throw CMemoryException();
     }
-#ifdef _WIN32
-    const int withTerminator = MultiByteToWideChar(CP_THREAD_ACP, 0, text, -1, nullptr, 0);
-    if (withTerminator <= 1) {
-        return {};
-    }
-    std::wstring wide(static_cast<std::size_t>(withTerminator), L'\0');
-    MultiByteToWideChar(CP_THREAD_ACP, 0, text, -1, wide.data(), withTerminator);
-    wide.pop_back();
-    return wide;
-#else
-    std::mbstate_t state{};
-    const char* source = text;
-    const std::size_t length = std::mbsrtowcs(nullptr, &source, 0, &state);
-    if (length == static_cast<std::size_t>(-1) || length == 0) {
-        return {};
-    }
-    std::wstring wide(length, L'\0');
-    state = {};
-    source = text;
-    std::mbsrtowcs(wide.data(), &source, length, &state);
-    return wide;
-#endif
+    return std::max(needed, std::min(current * 2, kLongestText));
 }
 
 #ifndef _WIN32
@@ -78,33 +66,133 @@ private:
 };
 #endif
 
+// Formats into size elements of buffer: the length of the result, or -1 when
+// it does not fit.
+int FormatInto(wchar_t* buffer, std::size_t size, const wchar_t* format, std::va_list arguments)
+{
+#if defined(_WIN32) && !defined(QUORBIX_MINGW_FORMAT)
+    // msvcrt's own, not mingw's (whose wide printf would come into every
+    // program): it returns -1 when the result does not fit, and size, with
+    // no terminator written, when it fits only without one.
+    const int written = _vsnwprintf(buffer, size, format, arguments);
+#else
+    // The C library's returns -1 when the result does not fit; mingw's
+    // returns the length that it would need.
+    const int written = std::vswprintf(buffer, size, format, arguments);
+#endif
+    return written >= 0 && static_cast<std::size_t>(written) < size ? written : -1;
+}
+
+// The size that a try needs after one with size elements failed, or 0 when
+// no size will do.
+std::size_t NextSize(std::size_t size, const wchar_t* format, std::va_list arguments)
+{
+#if defined(_WIN32) && !defined(QUORBIX_MINGW_FORMAT)
+    (void)size;
+    const int length = _vscwprintf(format, arguments);
+    return length < 0 ? 0 : static_cast<std::size_t>(length) + 1;
+#else
+    // vswprintf tells only that it was too small.
+    (void)format, (void)arguments;
+    return size * 4;
+#endif
+}
+
 } // namespace
 
-CString::CString(const wchar_t* text) : m_text(text == nullptr ? L"" : text) {}
+CString::CString(const wchar_t* text)
+{
+    if (text != nullptr) {
+        Assign(text, std::wcslen(text));
+    }
+}
 
-CString::CString(const char* text) : m_text(WideFromNarrow(text)) {}
+CString::CString(const char* text)
+{
+    if (text == nullptr || *text == '\0') {
+        return;
+    }
+#ifdef _WIN32
+    const int withTerminator = MultiByteToWideChar(CP_THREAD_ACP, 0, text, -1, nullptr, 0);
+    if (withTerminator <= 1) {
+        return;
+    }
+    const auto length = static_cast<std::size_t>(withTerminator) - 1;
+    std::unique_ptr<wchar_t[]> buffer(new wchar_t[length + 1]);
+    MultiByteToWideChar(CP_THREAD_ACP, 0, text, -1, buffer.get(), withTerminator);
+#else
+    std::mbstate_t state{};
+    const char* source = text;
+    const std::size_t length = std::mbsrtowcs(nullptr, &source, 0, &state);
+    if (length == static_cast<std::size_t>(-1) || length == 0) {
+        return;
+    }
+    if (length > kLongestText) {
+        throw CMemoryException();
+    }
+    std::unique_ptr<wchar_t[]> buffer(new wchar_t[length + 1]);
+    state = {};
+    source = text;
+    std::mbsrtowcs(buffer.get(), &source, length + 1, &state);
+#endif
+    buffer[length] = L'\0';
+    Adopt(buffer.release(), length, length);
+}
+
+CString::CString(const CString& other)
+{
+    Assign(other.Text(), other.m_length);
+}
+
+CString::CString(CString&& other) noexcept
+    : m_buffer(other.m_buffer), m_length(other.m_length), m_capacity(other.m_capacity)
+{
+    other.m_buffer = nullptr;
+    other.m_length = 0;
+    other.m_capacity = 0;
+}
+
+CString& CString::operator=(const CString& other)
+{
+    if (this != &other) {
+        Assign(other.Text(), other.m_length);
+    }
+    return *this;
+}
+
+CString& CString::operator=(CString&& other) noexcept
+{
+    if (this != &other) {
+        Adopt(other.m_buffer, other.m_length, other.m_capacity);
+        other.m_buffer = nullptr;
+        other.m_length = 0;
+        other.m_capacity = 0;
+    }
+    return *this;
+}
+
+CString::~CString()
+{
+    delete[] m_buffer;
+}
 
 CString& CString::operator=(const wchar_t* text)
 {
-    if (text == nullptr) {
-        m_text.clear();
-    } else {
-        m_text.assign(text);
-    }
+    Assign(text, text == nullptr ? 0 : std::wcslen(text));
     return *this;
 }
 
 CString& CString::operator+=(const wchar_t* text)
 {
     if (text != nullptr) {
-        m_text.append(text);
+        Append(text, std::wcslen(text));
     }
     return *this;
 }
 
 CString& CString::operator+=(const CString& text)
 {
-    m_text.append(text.m_text);
+    Append(text.Text(), text.m_length);
     return *this;
 }
 
@@ -113,8 +201,8 @@ int CString::Find(const wchar_t* sub, int start) const noexcept
     if (sub == nullptr || start < 0 || start > GetLength()) {
         return -1;
     }
-    const std::size_t found = m_text.find(sub, static_cast<std::size_t>(start));
-    return found == std::wstring::npos ? -1 : static_cast<int>(found);
+    const std::size_t found = View().find(sub, static_cast<std::size_t>(start));
+    return found == std::wstring_view::npos ? -1 : static_cast<int>(found);
 }
 
 void CString::Format(const wchar_t* format, ...)
@@ -125,25 +213,27 @@ void CString::Format(const wchar_t* format, ...)
 #ifndef _WIN32
     const CNumericLocaleScope numericLocale;
 #endif
-    // The C library's vswprintf reports only "too small"; mingw's returns the
-    // length it needs but truncates. Grow until the whole result fits, and
-    // give up on a format that never fits.
+    // Grow until the whole result fits, and give up on a format that never
+    // fits. The content changes only once the result is complete.
     constexpr std::size_t kLargestResult = std::size_t{1} << 24;
-    std::vector<wchar_t> buffer(64);
+    std::size_t size = 64;
     for (;;) {
+        std::unique_ptr<wchar_t[]> buffer(new wchar_t[size]);
         std::va_list arguments;
         va_start(arguments, format);
-        const int written = std::vswprintf(buffer.data(), buffer.size(), format, arguments);
+        const int written = FormatInto(buffer.get(), size, format, arguments);
         va_end(arguments);
-        if (written >= 0 && static_cast<std::size_t>(written) < buffer.size()) {
-            m_text.assign(buffer.data(), static_cast<std::size_t>(written));
+        if (written >= 0) {
+            Adopt(buffer.release(), static_cast<std::size_t>(written), size - 1);
             return;
         }
-        if (buffer.size() >= kLargestResult) {
+        va_start(arguments, format);
+        const std::size_t next = NextSize(size, format, arguments);
+        va_end(arguments);
+        if (next == 0 || size >= kLargestResult) {
             throw CInvalidArgException("CString::Format: the format cannot be expanded");
         }
-        const std::size_t needed = written >= 0 ? static_cast<std::size_t>(written) + 1 : buffer.size() * 4;
-        buffer.resize(std::min(needed, kLargestResult));
+        size = std::min(next, kLargestResult);
     }
 }
 
@@ -157,42 +247,61 @@ BOOL CString::LoadString(UINT id)
     if (length <= 0 || resource == nullptr) {
         return FALSE;
     }
-    m_text.assign(resource, static_cast<std::size_t>(length));
+    Assign(resource, static_cast<std::size_t>(length));
     return TRUE;
 }
 #endif
 
-std::string ToUtf8(std::wstring_view text)
+void CString::Assign(const wchar_t* text, std::size_t length)
 {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto codePoint = static_cast<char32_t>(text[i]);
-        if constexpr (sizeof(wchar_t) == 2) {
-            const bool highSurrogate = codePoint >= 0xD800 && codePoint <= 0xDBFF;
-            const bool lowFollows = i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-            if (highSurrogate && lowFollows) {
-                codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (static_cast<char32_t>(text[++i]) - 0xDC00);
-            }
+    if (length > m_capacity) {
+        if (length > kLongestText) {
+            throw CMemoryException();
         }
-        if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
-            codePoint = 0xFFFD;
-        }
-        if (codePoint < 0x80) {
-            utf8 += static_cast<char>(codePoint);
-        } else if (codePoint < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (codePoint >> 6));
-            utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
-        } else if (codePoint < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (codePoint >> 12));
-            utf8 += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (codePoint >> 18));
-            utf8 += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
-        }
+        std::unique_ptr<wchar_t[]> buffer(new wchar_t[length + 1]);
+        std::wmemcpy(buffer.get(), text, length);
+        buffer[length] = L'\0';
+        Adopt(buffer.release(), length, length);
+        return;
     }
-    return utf8;
+    if (m_buffer == nullptr) {
+        return; // empty stays empty
+    }
+    if (length > 0) {
+        std::wmemmove(m_buffer, text, length);
+    }
+    m_buffer[length] = L'\0';
+    m_length = length;
+}
+
+void CString::Append(const wchar_t* text, std::size_t length)
+{
+    if (length == 0) {
+        return;
+    }
+    if (length > kLongestText - m_length) {
+        throw CMemoryException();
+    }
+    const std::size_t total = m_length + length;
+    if (total > m_capacity) {
+        const std::size_t capacity = GrownCapacity(m_capacity, total);
+        std::unique_ptr<wchar_t[]> buffer(new wchar_t[capacity + 1]);
+        std::wmemcpy(buffer.get(), Text(), m_length);
+        std::wmemcpy(buffer.get() + m_length, text, length);
+        buffer[total] = L'\0';
+        Adopt(buffer.release(), total, capacity);
+        return;
+    }
+    // Text inside this string ends at the terminator, where the copy starts.
+    std::wmemcpy(m_buffer + m_length, text, length);
+    m_buffer[total] = L'\0';
+    m_length = total;
+}
+
+void CString::Adopt(wchar_t* buffer, std::size_t length, std::size_t capacity) noexcept
+{
+    delete[] m_buffer;
+    m_buffer = buffer;
+    m_length = length;
+    m_capacity = capacity;
 }

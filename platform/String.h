@@ -4,26 +4,36 @@
 
 #include "platform/Win32Types.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+// The text lives in a buffer of the class's own, from global operator new[]:
+// a failed allocation throws what the new handler throws (CMemoryException
+// once InstallMemoryExceptionHandler ran), and every operation that throws
+// leaves the string as it was.
 class CString {
 public:
-    CString() = default;
+    CString() noexcept = default;
     // cppcheck-suppress noExplicitConstructor
     CString(const wchar_t* text); // NOLINT(google-explicit-constructor): as the platform's
     // Converts from the thread's ANSI code page (Windows) or the C library's
     // multibyte encoding (elsewhere). Text that does not convert gives empty.
     explicit CString(const char* text);
+    CString(const CString& other);
+    CString(CString&& other) noexcept;
+    CString& operator=(const CString& other);
+    CString& operator=(CString&& other) noexcept;
+    ~CString();
 
-    operator const wchar_t*() const noexcept { return m_text.c_str(); } // NOLINT(google-explicit-constructor)
+    operator const wchar_t*() const noexcept { return Text(); } // NOLINT(google-explicit-constructor)
 
     CString& operator=(const wchar_t* text);
     CString& operator+=(const wchar_t* text);
     CString& operator+=(const CString& text);
 
-    int GetLength() const noexcept { return static_cast<int>(m_text.size()); }
-    bool IsEmpty() const noexcept { return m_text.empty(); }
+    int GetLength() const noexcept { return static_cast<int>(m_length); }
+    bool IsEmpty() const noexcept { return m_length == 0; }
 
     // Index of the first occurrence of sub at or after start, or -1. Also -1
     // for a null sub or a start outside 0..GetLength(); an empty sub is found
@@ -42,11 +52,11 @@ public:
     BOOL LoadString(UINT id);
 #endif
 
-    std::wstring_view View() const noexcept { return m_text; }
+    std::wstring_view View() const noexcept { return {Text(), m_length}; }
 
     friend bool operator==(const CString& left, const CString& right) noexcept
     {
-        return left.m_text == right.m_text;
+        return left.View() == right.View();
     }
     friend bool operator==(const CString& left, const wchar_t* right) noexcept
     {
@@ -54,7 +64,17 @@ public:
     }
 
 private:
-    std::wstring m_text;
+    const wchar_t* Text() const noexcept { return m_buffer != nullptr ? m_buffer : L""; }
+    // Both take text that may lie inside this string's own buffer.
+    void Assign(const wchar_t* text, std::size_t length);
+    void Append(const wchar_t* text, std::size_t length);
+    // Takes over buffer (from new[], capacity + 1 elements) holding length
+    // characters and their terminator.
+    void Adopt(wchar_t* buffer, std::size_t length, std::size_t capacity) noexcept;
+
+    wchar_t* m_buffer = nullptr; // null while the string has never held text
+    std::size_t m_length = 0;
+    std::size_t m_capacity = 0;  // characters that fit, without the terminator
 };
 
 // UTF-8 form of wide text (UTF-16 where wchar_t has 16 bits, UTF-32

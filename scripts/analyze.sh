@@ -64,7 +64,7 @@ fi
 # The Windows-only sources, which no native build compiles: clang-tidy as a
 # 32-bit Windows compiler over mingw's headers, and cppcheck as a Windows
 # platform. Win32 passes pointers in integers, so that check is off here.
-windows_sources=(framework/*.cpp app/*.cpp tools/windows-driver/*.cpp tools/quorbix-show/*.cpp
+windows_sources=(platform/String.cpp platform/TerminateHandler.cpp framework/*.cpp app/*.cpp tools/windows-driver/*.cpp tools/quorbix-show/*.cpp
   bench/startup-probe/*.cpp bench/minimal-dialog/*.cpp tests/windows/*.cpp)
 # mingw's own header folders (C++ library, compiler, C runtime), as the
 # toolchain file's cross compiler searches them.

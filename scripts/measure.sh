@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Reruns every figure of docs/performance.md on this machine and prints them:
-#   1. per evaluation: the operator benchmarks (bench preset, optimised)
-#   2. instructions: callgrind over the report, named operators against direct calls
+#   1. per evaluation: the operator benchmarks (bench preset, optimised), built
+#      by g++ and by clang++
+#   2. instructions: callgrind over the report: named operators, direct calls,
+#      and the floor (direct calls plus one carrier-sized new/delete each)
 #   3. start-up under Wine: QuorbixTest.exe against the minimal dialog program
-#   4. size: both executables, stripped the same way
+#   4. size: QuorbixTest.exe with the size options turned on one at a time,
+#      what remains of it by library, and the minimal dialog program
 # Figures go to build/measure/ as well.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,26 +16,35 @@ runs=${QUORBIX_STARTUP_RUNS:-10}
 
 "$root/scripts/setup.sh"
 mkdir -p "$out"
+jobs=2 # the machines are shared
 cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs" >/dev/null
+# The same optimised build by clang++, which has no preset of its own here.
+cmake --preset bench -B build/bench-clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build/bench-clang -j "$jobs" >/dev/null
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target QuorbixTest minimal-dialog startup-probe >/dev/null
+cmake --build --preset windows -j "$jobs" --target QuorbixTest minimal-dialog startup-probe >/dev/null
 
 echo "== 1. per evaluation (median of 10 repetitions, interleaved at random)"
-build/bench/bench/operator_cost_benchmark --benchmark_repetitions=10 --benchmark_min_time=0.05 \
-  --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true --benchmark_out="$out/operators.json" --benchmark_out_format=json |
-  grep -E '_median|^Run on|CPU'
+for compiler in g++ clang++; do
+  build=$([ "$compiler" = g++ ] && echo build/bench || echo build/bench-clang)
+  echo "-- $compiler"
+  "$build/bench/operator_cost_benchmark" --benchmark_repetitions=10 --benchmark_min_time=0.05 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/operators-$compiler.json" --benchmark_out_format=json |
+    grep -E '_median|^Run on|CPU'
+done
 
 echo "== 2. instructions to build the report"
-for mode in named direct; do
-  function=$([ "$mode" = named ] && echo 'BuildNamed(CString&)' || echo 'BuildDirect(CString&)')
+for mode in named direct floor; do
+  function="Build${mode^}(CString&)"
   # Bound at start, so that lazy symbol lookup is not counted.
   LD_BIND_NOW=1 valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.$mode" --collect-atstart=no \
     "--toggle-collect=$function" build/bench/bench/report_instructions "$mode" 2>&1 |
     sed -n "s/.*Collected : \([0-9]*\)/$mode \1/p"
 done | tee "$out/instructions.txt"
-awk '{count[$1] = $2} END {printf "ratio named/direct: %.3f\n", count["named"] / count["direct"]}' "$out/instructions.txt"
+awk '{count[$1] = $2} END {printf "ratio named/direct: %.3f, named/floor: %.3f\n",
+  count["named"] / count["direct"], count["named"] / count["floor"]}' "$out/instructions.txt"
 
 echo "== 3. start-up under Wine, $runs rounds, alternating (ms to a visible dialog with text)"
 program=build/windows/app/QuorbixTest.exe
@@ -47,8 +59,37 @@ for name in QuorbixTest minimal-dialog; do
       printf "%s: median %.1f ms, fastest %.1f ms, slowest %.1f ms over %d starts\n", name, m, t[1], t[NR], NR }'
 done
 
-echo "== 4. size, stripped"
-for exe in "$program" "$minimal"; do
-  i686-w64-mingw32-strip -o "$out/$(basename "$exe")" "$exe"
-  printf '%s\t%d bytes\n' "$(basename "$exe")" "$(stat -c %s "$out/$(basename "$exe")")"
+echo "== 4. size, stripped: the size options of the Windows build turned on one at a time"
+stripped_size() { # executable -> bytes, stripped as the figures are
+  i686-w64-mingw32-strip -o "$out/stripped.exe" "$1"
+  stat -c %s "$out/stripped.exe"
+}
+sections() { # executable -> the sizes of its sections, stripped
+  i686-w64-mingw32-strip -o "$out/stripped.exe" "$1"
+  i686-w64-mingw32-objdump -h "$out/stripped.exe" | while read -r _ name size _; do
+    if [[ $name == .* ]]; then printf '%s %d  ' "$name" "$((16#$size))"; fi
+  done
+}
+options=(QUORBIX_WINDOWS_OPTIMISE_SIZE QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER QUORBIX_WINDOWS_MSVCRT_FORMAT)
+rows=("none of them" "+ -Os and section garbage collection" "+ the program's own terminate handler"
+  "+ CString::Format through msvcrt's printf")
+previous=
+for row in 0 1 2 3; do
+  settings=()
+  for index in "${!options[@]}"; do
+    settings+=("-D${options[$index]}=$([ "$index" -lt "$row" ] && echo ON || echo OFF)")
+  done
+  # The last row, all options on, is the program as built; it also leaves a link map.
+  build=build/size/$row
+  cmake --preset windows -B "$build" -DQUORBIX_BUILD_TESTS=OFF "${settings[@]}" \
+    "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,-Map=QuorbixTest.map" >/dev/null
+  cmake --build "$build" -j "$jobs" --target QuorbixTest >/dev/null
+  bytes=$(stripped_size "$build/app/QuorbixTest.exe")
+  printf '%s\t%d bytes%s\n' "${rows[$row]}" "$bytes" "${previous:+ ($((bytes - previous)))}"
+  previous=$bytes
 done | tee "$out/size.txt"
+echo "-- QuorbixTest.exe by section: $(sections build/size/3/app/QuorbixTest.exe)"
+echo "-- what remains, by library (bytes of loaded sections, largest members):"
+"$root/scripts/size-by-library.py" build/size/3/app/QuorbixTest.map | tee "$out/size-by-library.tsv"
+printf 'minimal-dialog.exe\t%d bytes; %s\n' "$(stripped_size "$minimal")" "$(sections "$minimal")" |
+  tee -a "$out/size.txt"

@@ -1,11 +1,17 @@
 #include "platform/InvalidArgException.h"
+#include "platform/MemoryException.h"
 #include "platform/String.h"
+
+#include "tests/support/CountingAllocator.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <ostream>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -77,6 +83,86 @@ TEST(String, AppendAndAssignChangeOnlyWhatTheySay)
     EXPECT_TRUE(s.IsEmpty());
 }
 
+TEST(String, CopiesAndMovesOwnTheirText)
+{
+    CString original(L"Happy Birthday");
+    CString copy(original);
+    original += L"!";
+    EXPECT_EQ(copy, L"Happy Birthday");
+
+    CString assigned(L"a text longer than the one assigned to it");
+    assigned = copy;
+    EXPECT_EQ(assigned, L"Happy Birthday");
+    assigned = CString(L"a text longer than the one that it held before");
+    EXPECT_EQ(assigned, L"a text longer than the one that it held before");
+    const CString& self = assigned;
+    assigned = self;
+    EXPECT_EQ(assigned, L"a text longer than the one that it held before");
+    assigned = static_cast<const wchar_t*>(assigned) + 2; // text from inside itself
+    EXPECT_EQ(assigned, L"text longer than the one that it held before");
+
+    CString moved(std::move(original));
+    EXPECT_EQ(moved, L"Happy Birthday!");
+    // cppcheck-suppress accessMoved
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): a moved-from string is empty
+    EXPECT_TRUE(original.IsEmpty() && *static_cast<const wchar_t*>(original) == L'\0');
+    original = L"usable again";
+    EXPECT_EQ(original, L"usable again");
+}
+
+TEST(String, ManyAppendsKeepEveryCharacter)
+{
+    CString built;
+    std::wstring expected;
+    for (int i = 0; i < 1000; ++i) {
+        const wchar_t* piece = i % 2 == 0 ? L"ab" : L"cde";
+        built += piece;
+        expected += piece;
+    }
+    EXPECT_EQ(built.GetLength(), static_cast<int>(expected.size()));
+    EXPECT_EQ(built.View(), expected);
+    EXPECT_EQ(static_cast<const wchar_t*>(built)[expected.size()], L'\0');
+}
+
+struct FailedAllocationCase {
+    const char* name;
+    std::function<void(CString&)> change;
+};
+
+class StringFailedAllocation : public testing::TestWithParam<FailedAllocationCase> {};
+
+TEST_P(StringFailedAllocation, LeavesTheStringAsItWas)
+{
+    CString s(L"kept");
+    AllocationWindow window;
+    {
+        const ScopedAllocationFailure failure(1);
+        EXPECT_THROW(GetParam().change(s), CMemoryException);
+    }
+    EXPECT_EQ(s, L"kept");
+    EXPECT_EQ(window.Live(), 0);
+}
+
+// name, a change that must allocate
+INSTANTIATE_TEST_SUITE_P(Cases, StringFailedAllocation,
+    testing::Values(
+        FailedAllocationCase{"Append", [](CString& s) { s += L" and a longer text"; }},
+        FailedAllocationCase{"AppendItself", [](CString& s) { s += s; }},
+        FailedAllocationCase{"Assign", [](CString& s) { s = L"a text longer than kept"; }},
+        FailedAllocationCase{"CopyAssign", [](CString& s) { s = CString(L"a text longer than kept"); }},
+        FailedAllocationCase{"Format", [](CString& s) { s.Format(L"%f", 1e300); }}),
+    [](const testing::TestParamInfo<FailedAllocationCase>& param) { return param.param.name; });
+
+TEST(String, LayerExceptionsAreNotTheStandardLibrarys)
+{
+    static_assert(std::is_base_of_v<std::exception, CInvalidArgException>);
+    static_assert(!std::is_base_of_v<std::logic_error, CInvalidArgException>);
+    const std::string longMessage(200, 'x');
+    const CInvalidArgException shortened(longMessage.c_str());
+    EXPECT_EQ(std::string(shortened.what()), longMessage.substr(0, CInvalidArgException::kCapacity - 1));
+    EXPECT_STREQ(CInvalidArgException(nullptr).what(), "");
+}
+
 TEST(String, EqualityComparesTheText)
 {
     EXPECT_EQ(CString(L"a"), CString(L"a"));
@@ -128,7 +214,12 @@ TEST(String, FormatGrowsForLongResults)
 TEST(String, FormatRejectsANullFormat)
 {
     CString s(L"kept");
-    EXPECT_THROW(s.Format(nullptr), CInvalidArgException);
+    try {
+        s.Format(nullptr);
+        ADD_FAILURE() << "no exception";
+    } catch (const CInvalidArgException& failure) {
+        EXPECT_STREQ(failure.what(), "CString::Format: null format");
+    }
     EXPECT_EQ(s, L"kept");
 }
 

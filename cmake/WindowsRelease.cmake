@@ -1,0 +1,19 @@
+# The Windows programs carry their whole runtime (-static), so most of their
+# size is library code. Each saving is an option, on by default, so that
+# scripts/measure.sh can build the program without each in turn.
+if(WIN32)
+    option(QUORBIX_WINDOWS_OPTIMISE_SIZE
+        "Optimised Windows builds are made for size, and the linker drops unreached sections" ON)
+    option(QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER
+        "The programs' own terminate handler instead of the C++ library's, which demangles type names" ON)
+    option(QUORBIX_WINDOWS_MSVCRT_FORMAT
+        "CString::Format through msvcrt's printf instead of mingw's (which adds C99's formats)" ON)
+
+    if(QUORBIX_WINDOWS_OPTIMISE_SIZE)
+        add_compile_options("$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:-Os;-ffunction-sections;-fdata-sections>")
+        add_link_options("$<$<NOT:$<CONFIG:Debug>>:LINKER:--gc-sections>")
+    endif()
+    if(NOT QUORBIX_WINDOWS_MSVCRT_FORMAT)
+        add_compile_definitions(QUORBIX_MINGW_FORMAT)
+    endif()
+endif()

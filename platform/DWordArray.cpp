@@ -1,0 +1,121 @@
+#include "platform/DWordArray.h"
+
+#include "platform/MemoryException.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// A buffer's size in bytes must fit in a ptrdiff_t.
+constexpr INT_PTR kMostElements = static_cast<INT_PTR>(PTRDIFF_MAX / sizeof(DWORD));
+
+std::unique_ptr<DWORD[]> CopyOf(const DWORD* elements, INT_PTR size, INT_PTR capacity)
+{
+    std::unique_ptr<DWORD[]> copy(new DWORD[static_cast<std::size_t>(capacity)]);
+    std::copy(elements, elements + size, copy.get());
+    return copy;
+}
+
+// Appends value's decimal text at text, which has room for any INT_PTR;
+// returns the end.
+char* AppendDecimal(char* text, INT_PTR value)
+{
+    // The magnitude as unsigned, so that the most negative value needs no
+    // special case.
+    auto magnitude = static_cast<std::uintmax_t>(value);
+    if (value < 0) {
+        *text++ = '-';
+        magnitude = 0 - magnitude;
+    }
+    char reversed[24];
+    int length = 0;
+    do {
+        reversed[length++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (length > 0) {
+        *text++ = reversed[--length];
+    }
+    return text;
+}
+
+char* AppendText(char* text, const char* piece)
+{
+    while (*piece != '\0') {
+        *text++ = *piece++;
+    }
+    return text;
+}
+
+} // namespace
+
+CDWordArray::CDWordArray(const CDWordArray& other)
+{
+    if (other.m_size > 0) {
+        Adopt(CopyOf(other.m_elements, other.m_size, other.m_size).release(), other.m_size, other.m_size);
+    }
+}
+
+CDWordArray::CDWordArray(CDWordArray&& other) noexcept
+    : m_elements(other.m_elements), m_size(other.m_size), m_capacity(other.m_capacity)
+{
+    other.m_elements = nullptr;
+    other.m_size = 0;
+    other.m_capacity = 0;
+}
+
+CDWordArray& CDWordArray::operator=(const CDWordArray& other)
+{
+    if (this == &other) {
+        return *this;
+    }
+    if (other.m_size <= m_capacity) {
+        std::copy(other.m_elements, other.m_elements + other.m_size, m_elements);
+        m_size = other.m_size;
+    } else {
+        Adopt(CopyOf(other.m_elements, other.m_size, other.m_size).release(), other.m_size, other.m_size);
+    }
+    return *this;
+}
+
+CDWordArray& CDWordArray::operator=(CDWordArray&& other) noexcept
+{
+    if (this != &other) {
+        Adopt(other.m_elements, other.m_size, other.m_capacity);
+        other.m_elements = nullptr;
+        other.m_size = 0;
+        other.m_capacity = 0;
+    }
+    return *this;
+}
+
+void CDWordArray::ThrowIndexOutside(INT_PTR index, INT_PTR size)
+{
+    // Long enough for the words and two INT_PTRs of 20 characters each.
+    char message[CInvalidArgException::kCapacity];
+    char* end = AppendText(message, "CDWordArray: index ");
+    end = AppendDecimal(end, index);
+    end = AppendText(end, " outside 0..");
+    end = AppendDecimal(end, size);
+    *end = '\0';
+    throw CInvalidArgException(message);
+}
+
+void CDWordArray::Grow()
+{
+    if (m_capacity == kMostElements) {
+        throw CMemoryException();
+    }
+    const INT_PTR capacity = m_capacity == 0 ? 1 : std::min(m_capacity * 2, kMostElements);
+    Adopt(CopyOf(m_elements, m_size, capacity).release(), m_size, capacity);
+}
+
+void CDWordArray::Adopt(DWORD* elements, INT_PTR size, INT_PTR capacity) noexcept
+{
+    delete[] m_elements;
+    m_elements = elements;
+    m_size = size;
+    m_capacity = capacity;
+}
