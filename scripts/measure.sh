@@ -81,7 +81,7 @@ for row in 0 1 2 3; do
   done
   # The last row, all options on, is the program as built; it also leaves a link map.
   build=build/size/$row
-  cmake --preset windows -B "$build" -DQUORBIX_BUILD_TESTS=OFF "${settings[@]}" \
+  cmake --preset windows -B "$build" -DBUILD_TESTING=OFF "${settings[@]}" \
     "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,-Map=QuorbixTest.map" >/dev/null
   cmake --build "$build" -j "$jobs" --target QuorbixTest >/dev/null
   bytes=$(stripped_size "$build/app/QuorbixTest.exe")
