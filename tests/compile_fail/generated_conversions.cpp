@@ -1,12 +1,18 @@
 // expect-ok
 // Operands that convert to a declared pair select it, exactly as without the
-// misuse checks: were a rejecting overload chosen instead, its static_assert
-// would stop this file.
+// misuse checks: were a rejecting overload chosen instead, its error would
+// stop this file.
 #include "operators/Contains.h"
 #include "operators/Pow.h"
 #include "operators/Squared.h"
 
 #include <type_traits>
+
+// clang warns of every float promoted to a double parameter; here the
+// promotion is the point.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wdouble-promotion"
+#endif
 
 bool Check(CString& s, CDWordArray& dwa, const CString& constant, short small, char letter)
 {
