@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -59,11 +60,9 @@ CDWordArray::CDWordArray(const CDWordArray& other)
 }
 
 CDWordArray::CDWordArray(CDWordArray&& other) noexcept
-    : m_elements(other.m_elements), m_size(other.m_size), m_capacity(other.m_capacity)
+    : m_elements(std::exchange(other.m_elements, nullptr)), m_size(std::exchange(other.m_size, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0))
 {
-    other.m_elements = nullptr;
-    other.m_size = 0;
-    other.m_capacity = 0;
 }
 
 CDWordArray& CDWordArray::operator=(const CDWordArray& other)
@@ -83,10 +82,8 @@ CDWordArray& CDWordArray::operator=(const CDWordArray& other)
 CDWordArray& CDWordArray::operator=(CDWordArray&& other) noexcept
 {
     if (this != &other) {
-        Adopt(other.m_elements, other.m_size, other.m_capacity);
-        other.m_elements = nullptr;
-        other.m_size = 0;
-        other.m_capacity = 0;
+        Adopt(std::exchange(other.m_elements, nullptr), std::exchange(other.m_size, 0),
+              std::exchange(other.m_capacity, 0));
     }
     return *this;
 }

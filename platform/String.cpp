@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <memory>
+#include <utility>
 
 #ifndef _WIN32
 #include <clocale>
@@ -145,11 +146,9 @@ CString::CString(const CString& other)
 }
 
 CString::CString(CString&& other) noexcept
-    : m_buffer(other.m_buffer), m_length(other.m_length), m_capacity(other.m_capacity)
+    : m_buffer(std::exchange(other.m_buffer, nullptr)), m_length(std::exchange(other.m_length, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0))
 {
-    other.m_buffer = nullptr;
-    other.m_length = 0;
-    other.m_capacity = 0;
 }
 
 CString& CString::operator=(const CString& other)
@@ -163,10 +162,8 @@ CString& CString::operator=(const CString& other)
 CString& CString::operator=(CString&& other) noexcept
 {
     if (this != &other) {
-        Adopt(other.m_buffer, other.m_length, other.m_capacity);
-        other.m_buffer = nullptr;
-        other.m_length = 0;
-        other.m_capacity = 0;
+        Adopt(std::exchange(other.m_buffer, nullptr), std::exchange(other.m_length, 0),
+              std::exchange(other.m_capacity, 0));
     }
     return *this;
 }

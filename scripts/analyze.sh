@@ -38,7 +38,8 @@ run_clang_tidy() {
   echo "$label: $(/usr/bin/python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' \
     "$database/compile_commands.json") files"
   run-clang-tidy -p "$database" -quiet -j "$jobs" "$@" 2>&1 |
-    grep -v -e 'warnings\? generated\.$' -e '^Running clang-tidy' -e '^Applying fixes' -e '^$' | sed "s|$root/||g"
+    sed -e 's/\x1b\[[0-9;]*m//g' -e "s|$root/||g" |
+    grep -v -e 'warnings\? generated\.$' -e '^clang-tidy' -e '^Running clang-tidy' -e '^Applying fixes' -e '^$'
   if [ "${PIPESTATUS[0]}" -eq 0 ]; then
     echo "$label: clean"
   else

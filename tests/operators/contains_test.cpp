@@ -18,7 +18,7 @@ namespace {
 enum class Pair { TextInText, NumberInText, TextInString, NumberInString, ValueInArray };
 enum class Takes { Both, GeneratedOnly };
 
-struct ContainsCase {
+struct ContainsCase { // NOLINT(clang-analyzer-optin.performance.Padding): fields in the order of the columns below
     Pair pair;
     Takes takes;
     const wchar_t* text; // the left text, or the left string's text
