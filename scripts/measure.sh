@@ -16,7 +16,7 @@ runs=${QUORBIX_STARTUP_RUNS:-10}
 
 "$root/scripts/setup.sh"
 mkdir -p "$out"
-jobs=2 # the machines are shared
+jobs=${QUORBIX_JOBS:-2} # the machines are shared
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs" >/dev/null
 # The same optimised build by clang++, which has no preset of its own here.
