@@ -18,27 +18,25 @@ struct QuorbixVoid {
     using type = void;
 };
 
-template <class Token, class L, class = void>
-struct QuorbixLeftDeclared : std::false_type {};
+// Whether Probe<Args...> names a type: whether its call is viable.
+template <class Void, template <class...> class Probe, class... Args>
+struct QuorbixDetected : std::false_type {};
+template <template <class...> class Probe, class... Args>
+struct QuorbixDetected<typename QuorbixVoid<Probe<Args...>>::type, Probe, Args...> : std::true_type {};
+
 template <class Token, class L>
-struct QuorbixLeftDeclared<
-    Token, L, typename QuorbixVoid<decltype(QuorbixLeftProbe(std::declval<Token&>(), std::declval<L>()))>::type>
-    : std::true_type {};
-
-template <class Carrier, class U, class = void>
-struct QuorbixPairDeclared : std::false_type {};
+using QuorbixLeftProbeCall = decltype(QuorbixLeftProbe(std::declval<Token&>(), std::declval<L>()));
 template <class Carrier, class U>
-struct QuorbixPairDeclared<
-    Carrier, U, typename QuorbixVoid<decltype(QuorbixPairProbe(std::declval<Carrier&>(), std::declval<U>()))>::type>
-    : std::true_type {};
-
-template <class Object, class T, class = void>
-struct QuorbixOperandDeclared : std::false_type {};
+using QuorbixPairProbeCall = decltype(QuorbixPairProbe(std::declval<Carrier&>(), std::declval<U>()));
 template <class Object, class T>
-struct QuorbixOperandDeclared<
-    Object, T,
-    typename QuorbixVoid<decltype(QuorbixOperandProbe(std::declval<Object&>(), std::declval<T>()))>::type>
-    : std::true_type {};
+using QuorbixOperandProbeCall = decltype(QuorbixOperandProbe(std::declval<Object&>(), std::declval<T>()));
+
+template <class Token, class L>
+using QuorbixLeftDeclared = QuorbixDetected<void, QuorbixLeftProbeCall, Token, L>;
+template <class Carrier, class U>
+using QuorbixPairDeclared = QuorbixDetected<void, QuorbixPairProbeCall, Carrier, U>;
+template <class Object, class T>
+using QuorbixOperandDeclared = QuorbixDetected<void, QuorbixOperandProbeCall, Object, T>;
 
 // Markers of how a left type was declared, exact to the type: a pair macro
 // asks them whether its left type was declared, and with its own kind.
