@@ -15,12 +15,17 @@ done
 
 # One database: every file of the native build but the benchmarks (whose
 # registry owns what they register, which the analyzer cannot see), and the
-# fuzz targets as the fuzz build compiles them.
+# fuzz targets as the fuzz build compiles them. Options that only g++ knows
+# are left out for clang-tidy.
 mkdir -p build/analysis
 /usr/bin/python3 - build/native/compile_commands.json build/fuzz/compile_commands.json \
   >build/analysis/compile_commands.json <<'EOF'
 import json, sys
+GCC_ONLY = [" -fno-allocation-dce"]
 native = [entry for entry in json.load(open(sys.argv[1])) if "/bench/" not in entry["file"]]
+for entry in native:
+    for option in GCC_ONLY:
+        entry["command"] = entry["command"].replace(option, "")
 fuzz = [entry for entry in json.load(open(sys.argv[2])) if "/fuzz/" in entry["file"]]
 json.dump(native + fuzz, sys.stdout, indent=1)
 EOF
