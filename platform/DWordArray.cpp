@@ -1,5 +1,6 @@
 #include "platform/DWordArray.h"
 
+#include "platform/DecimalText.h"
 #include "platform/MemoryException.h"
 
 #include <algorithm>
@@ -17,29 +18,6 @@ std::unique_ptr<DWORD[]> CopyOf(const DWORD* elements, INT_PTR size, INT_PTR cap
     std::unique_ptr<DWORD[]> copy(new DWORD[static_cast<std::size_t>(capacity)]);
     std::copy(elements, elements + size, copy.get());
     return copy;
-}
-
-// Appends value's decimal text at text, which has room for any INT_PTR;
-// returns the end.
-char* AppendDecimal(char* text, INT_PTR value)
-{
-    // The magnitude as unsigned, so that the most negative value needs no
-    // special case.
-    auto magnitude = static_cast<std::uintmax_t>(value);
-    if (value < 0) {
-        *text++ = '-';
-        magnitude = 0 - magnitude;
-    }
-    char reversed[24];
-    int length = 0;
-    do {
-        reversed[length++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (length > 0) {
-        *text++ = reversed[--length];
-    }
-    return text;
 }
 
 char* AppendText(char* text, const char* piece)
@@ -93,9 +71,9 @@ void CDWordArray::ThrowIndexOutside(INT_PTR index, INT_PTR size)
     // Long enough for the words and two INT_PTRs of 20 characters each.
     char message[CInvalidArgException::kCapacity];
     char* end = AppendText(message, "CDWordArray: index ");
-    end = AppendDecimal(end, index);
+    end = AppendDecimalText(end, index);
     end = AppendText(end, " outside 0..");
-    end = AppendDecimal(end, size);
+    end = AppendDecimalText(end, size);
     *end = '\0';
     throw CInvalidArgException(message);
 }

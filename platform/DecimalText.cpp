@@ -1,5 +1,7 @@
 #include "platform/DecimalText.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <stdlib.h>
 #endif
@@ -13,26 +15,15 @@ bool WriteDecimalText(int value, wchar_t* buffer, std::size_t size)
         return _itow_s(value, buffer, size, 10) == 0;
     }
 #endif
-    // The magnitude as unsigned, so that INT_MIN needs no special case.
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    wchar_t reversed[kDecimalTextCapacity];
-    std::size_t length = 0;
-    do {
-        reversed[length++] = static_cast<wchar_t>(L'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) {
-        reversed[length++] = L'-';
-    }
+    wchar_t text[kDecimalTextCapacity];
+    const auto length = static_cast<std::size_t>(AppendDecimalText(text, value) - text);
     if (buffer == nullptr || size <= length) {
         if (buffer != nullptr && size > 0) {
             buffer[0] = L'\0';
         }
         return false;
     }
-    for (std::size_t i = 0; i < length; ++i) {
-        buffer[i] = reversed[length - 1 - i];
-    }
+    std::copy(text, text + length, buffer);
     buffer[length] = L'\0';
     return true;
 }
