@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -15,22 +16,15 @@ CString ExecutableBaseName()
             return CString(L"");
         }
         if (length < size) {
-            wchar_t* name = path.get();
-            for (wchar_t* character = path.get(); character != path.get() + length; ++character) {
-                if (*character == L'\\' || *character == L'/' || *character == L':') {
-                    name = character + 1;
-                }
+            // The name after the last folder separator, without the extension
+            // after its last dot (a leading dot belongs to the name).
+            const std::wstring_view whole(path.get(), length);
+            const std::size_t nameStart = whole.find_last_of(L"\\/:") + 1; // 0 without a separator
+            const std::size_t extension = whole.rfind(L'.');
+            if (extension != std::wstring_view::npos && extension > nameStart) {
+                path[extension] = L'\0';
             }
-            wchar_t* extension = nullptr;
-            for (wchar_t* character = name; *character != L'\0'; ++character) {
-                if (*character == L'.' && character != name) {
-                    extension = character;
-                }
-            }
-            if (extension != nullptr) {
-                *extension = L'\0';
-            }
-            return CString(name);
+            return CString(path.get() + nameStart);
         }
     }
 }
