@@ -4,8 +4,8 @@
 # to their operand, g++ 12 with link-time optimisation at -O3 for more of
 # them. With tests, the whole build keeps every call, so that the counts are
 # those that the source says (clang's elidable calls are its builtins).
-if(QUORBIX_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+if(BUILD_TESTING AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-fno-builtin)
-elseif(QUORBIX_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+elseif(BUILD_TESTING AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fno-allocation-dce)
 endif()

@@ -2,7 +2,7 @@
 # presets), with the suppressions of tests/support/valgrind.supp. The tests'
 # counting allocator stays in place of valgrind's own (it fails chosen
 # allocations and counts them).
-if(QUORBIX_TESTS AND QUORBIX_MEMCHECK AND NOT CMAKE_CROSSCOMPILING AND NOT QUORBIX_SANITIZE)
+if(BUILD_TESTING AND QUORBIX_MEMCHECK AND NOT CMAKE_CROSSCOMPILING AND NOT QUORBIX_SANITIZE)
     find_program(QUORBIX_VALGRIND valgrind REQUIRED)
     set(QUORBIX_MEMCHECK_COMMAND ${QUORBIX_VALGRIND} --tool=memcheck --quiet --error-exitcode=99 --leak-check=full
         --track-origins=yes --suppressions=${PROJECT_SOURCE_DIR}/tests/support/valgrind.supp

@@ -1,11 +1,12 @@
 // Named infix operators: `left KEYWORD right` built from `<` and `>` around a
 // temporary token, and the macros that declare one from its name. The code
 // below follows one evaluation, step by step; docs/named-operators.md tells
-// the steps and why they are so. C++11 and later.
+// the steps and why they are so. C++11 and later, header-only.
 #pragma once
 
-#include "operators/NamedOperatorMisuse.h"
+#include "NamedOperatorMisuse.h"
 
+#include <type_traits>
 #include <utility>
 
 // In C++20 and later every piece is constexpr, so that an operator whose
@@ -22,10 +23,13 @@
 //     #define CONTAINS < CQuorbixToken__op_contains() >
 // so `left CONTAINS right` is `(left < token) > right`.
 
-// The parameter base of the hand-written family: one token field can own the
-// carrier of any of its operator's left types. Tokens and carriers are never
-// copied: a copied token would be a second owner of its carrier, and a copied
-// by-value carrier's m_ref would still refer to the original's value.
+// The parameter bases: one token field can own the carrier of any of its
+// operator's left types. The generated family's is not the hand-written
+// family's, so a generated token never owns a hand-written carrier. Tokens
+// and carriers are never copied: a copied token would be a second owner of
+// its carrier, and a copied by-value carrier's m_ref would still refer to the
+// original's value. Their virtual destructors are defined here, in a header.
+QUORBIX_EXPANSION_BEGIN_
 class CQuorbix_param_base {
 public:
     QUORBIX_CONSTEXPR CQuorbix_param_base() {}
@@ -34,8 +38,6 @@ public:
     QUORBIX_CONSTEXPR virtual ~CQuorbix_param_base() {}
 };
 
-// The parameter base of every generated carrier. It is not the hand-written
-// family's, so a generated token never owns a hand-written carrier.
 class CQuorbix_parambase {
 public:
     QUORBIX_CONSTEXPR CQuorbix_parambase() {}
@@ -43,18 +45,24 @@ public:
     CQuorbix_parambase& operator=(const CQuorbix_parambase&) = delete;
     QUORBIX_CONSTEXPR virtual ~CQuorbix_parambase() {}
 };
+QUORBIX_EXPANSION_END_
 
 // The generated pieces of the operator named N: the identifier _op_N, the
 // token CQuorbixToken__op_N, the carriers CQuorbixHelper__op_N_leftparam_T and
 // CQuorbixHelper__op_N_leftparamref_T, the postfix operator class
-// CQuorbixUnaryPostHelper__op_N, and bodies that are overloads of _op_N. The
-// functions are inline, so the declarations may stand in a header.
+// CQuorbixUnaryPostHelper__op_N, and bodies that are overloads of _op_N;
+// beside them the probes, markers and messages of NamedOperatorMisuse.h, all
+// named after N. The functions are inline, so the declarations may stand in
+// a header. The macros may stand in a namespace of the user's, where the
+// bodies then live too.
 
 // Step 2, the token: the keyword's temporary, empty until operator< gives it
-// the carrier, which it deletes at the end of the full expression. Step 3 and
-// 4's carriers: the left operand by value (m_value, with m_ref referring to
-// it) or by reference (m_ref alone).
+// the carrier, which it deletes at the end of the full expression. A token
+// that already owns a carrier (a named one, moved into a second expression)
+// frees that one first. Step 3 and 4's carriers: the left operand by value
+// (m_value, with m_ref referring to it) or by reference (m_ref alone).
 #define QUORBIX_DECLARE_BINARY(N)                                                                           \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
     QUORBIX_BINARY_MESSAGES_(N)                                                                             \
                                                                                                             \
     class CQuorbixToken__op_##N {                                                                           \
@@ -64,9 +72,15 @@ public:
         CQuorbixToken__op_##N& operator=(const CQuorbixToken__op_##N&) = delete;                            \
         QUORBIX_CONSTEXPR ~CQuorbixToken__op_##N()                                                          \
         {                                                                                                   \
-            if (m_pParam != nullptr) {                                                                      \
-                delete m_pParam;                                                                            \
-            }                                                                                               \
+            delete m_pParam;                                                                                \
+        }                                                                                                   \
+                                                                                                            \
+        template <class Carrier>                                                                            \
+        QUORBIX_CONSTEXPR Carrier&& Adopt(Carrier* carrier)                                                 \
+        {                                                                                                   \
+            delete m_pParam;                                                                                \
+            m_pParam = carrier;                                                                             \
+            return std::move(*carrier);                                                                     \
         }                                                                                                   \
                                                                                                             \
         CQuorbix_parambase* m_pParam;                                                                       \
@@ -96,81 +110,82 @@ public:
         T& m_ref;                                                                                           \
                                                                                                             \
         QUORBIX_REJECT_RIGHT_(N, CQuorbixHelper__op_##N##_leftparamref_T)                                   \
-    };
+    };                                                                                                      \
+    QUORBIX_EXPANSION_END_
 
-// Step 3, operator<, once per left type: it allocates the carrier, gives it
-// to the token once it is fully built, and returns it as an rvalue, which
+// Step 3, operator<, once per left type: it allocates the carrier and gives
+// it to the token once it is fully built, then returns it as an rvalue, which
 // only the `>` of the same expression takes. The token parameter binds only
 // to the keyword's temporary. A by-value left operand is moved, not copied,
-// on its way to the body. Its parameter's type depends on an unused template
-// parameter, so that the operator can be constexpr whether or not the left
-// type is a literal type; it is not deduced, so the ordinary conversions hold.
-template <class T, int>
-struct QuorbixSameType {
-    using type = T;
-};
-
+// on its way to the body.
 #define QUORBIX_LEFT_BY_VALUE(N, L)                                                                         \
-    std::true_type QuorbixLeftByValue(CQuorbixToken__op_##N*, L*);                                          \
-    void QuorbixLeftProbe(CQuorbixToken__op_##N&, L);                                                       \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
+    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                                          \
+    std::integral_constant<int, 1> CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                    \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L);                                              \
     template <int Unused = 0>                                                                               \
     QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<L>&& operator<(                                  \
-        typename QuorbixSameType<L, Unused>::type left, CQuorbixToken__op_##N&& token)                      \
+        typename quorbix::detail::same_type<L, Unused>::type left, CQuorbixToken__op_##N&& token)           \
     {                                                                                                       \
-        CQuorbixHelper__op_##N##_leftparam_T<L>* carrier =                                                  \
-            new CQuorbixHelper__op_##N##_leftparam_T<L>(std::move(left));                                   \
-        token.m_pParam = carrier;                                                                           \
-        return std::move(*carrier);                                                                         \
-    }
+        return token.Adopt(new CQuorbixHelper__op_##N##_leftparam_T<L>(std::move(left)));                   \
+    }                                                                                                       \
+    QUORBIX_EXPANSION_END_
 
 // A temporary left operand lives to the end of the full expression, as long
 // as the carrier that refers to it, so temporaries are taken too.
 #define QUORBIX_LEFT_BY_REFERENCE(N, L)                                                                     \
-    std::true_type QuorbixLeftByReference(CQuorbixToken__op_##N*, L*);                                      \
-    void QuorbixLeftProbe(CQuorbixToken__op_##N&, L&);                                                      \
-    void QuorbixLeftProbe(CQuorbixToken__op_##N&, L&&);                                                     \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
+    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                                          \
+    std::integral_constant<int, 2> CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                    \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&);                                             \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                            \
     inline QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                        \
         L& left, CQuorbixToken__op_##N&& token)                                                             \
     {                                                                                                       \
-        CQuorbixHelper__op_##N##_leftparamref_T<L>* carrier = new CQuorbixHelper__op_##N##_leftparamref_T<L>(left); \
-        token.m_pParam = carrier;                                                                           \
-        return std::move(*carrier);                                                                         \
+        return token.Adopt(new CQuorbixHelper__op_##N##_leftparamref_T<L>(left));                           \
     }                                                                                                       \
     inline QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                        \
         L&& left, CQuorbixToken__op_##N&& token)                                                            \
     {                                                                                                       \
         return left < std::move(token);                                                                     \
-    }
+    }                                                                                                       \
+    QUORBIX_EXPANSION_END_
 
 // Step 4, operator>, and the declaration of the body that it calls, once per
 // (left, right) pair; the operator's author defines the body. A by-value
 // body takes the left operand by value, a by-reference body as a non-const
 // reference to the caller's object.
-#define QUORBIX_PAIR_BY_VALUE(R, N, L, U) QUORBIX_PAIR_BY_VALUE_(, R, N, L, U)
-#define QUORBIX_PAIR_BY_REFERENCE(R, N, L, U) QUORBIX_PAIR_BY_REFERENCE_(, R, N, L, U)
+#define QUORBIX_PAIR_BY_VALUE(R, N, L, U) QUORBIX_PAIR_BY_VALUE_(, , R, N, L, U)
+#define QUORBIX_PAIR_BY_REFERENCE(R, N, L, U) QUORBIX_PAIR_BY_REFERENCE_(, , R, N, L, U)
 
-// The constexpr twins declare the body constexpr; its author defines it so,
-// where every use sees it.
-#define QUORBIX_CONSTEXPR_PAIR_BY_VALUE(R, N, L, U) QUORBIX_PAIR_BY_VALUE_(QUORBIX_CONSTEXPR, R, N, L, U)
-#define QUORBIX_CONSTEXPR_PAIR_BY_REFERENCE(R, N, L, U) QUORBIX_PAIR_BY_REFERENCE_(QUORBIX_CONSTEXPR, R, N, L, U)
+// The constexpr twins declare the body constexpr in every language mode, so
+// that its author defines it constexpr (and so inline) in a header; it works
+// at run time in every mode and in constant expressions from C++20.
+#define QUORBIX_CONSTEXPR_PAIR_BY_VALUE(R, N, L, U) QUORBIX_PAIR_BY_VALUE_(constexpr, QUORBIX_CONSTEXPR, R, N, L, U)
+#define QUORBIX_CONSTEXPR_PAIR_BY_REFERENCE(R, N, L, U)                                                     \
+    QUORBIX_PAIR_BY_REFERENCE_(constexpr, QUORBIX_CONSTEXPR, R, N, L, U)
 
-#define QUORBIX_PAIR_BY_VALUE_(constexpr_, R, N, L, U)                                                      \
-    QUORBIX_REQUIRE_LEFT_(N, L, Value, VALUE)                                                               \
-    constexpr_ R _op_##N(L left, U right);                                                                  \
-    void QuorbixPairProbe(CQuorbixHelper__op_##N##_leftparam_T<L>&, U);                                     \
-    inline constexpr_ R operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U right)                  \
+#define QUORBIX_PAIR_BY_VALUE_(body_constexpr, operator_constexpr, R, N, L, U)                              \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
+    QUORBIX_REQUIRE_LEFT_(N, L, 1, VALUE, REFERENCE)                                                        \
+    body_constexpr R _op_##N(L left, U right);                                                              \
+    void CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparam_T<L>&, U);                            \
+    inline operator_constexpr R operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U right)          \
     {                                                                                                       \
         return _op_##N(std::move(left.m_ref), right);                                                       \
-    }
+    }                                                                                                       \
+    QUORBIX_EXPANSION_END_
 
-#define QUORBIX_PAIR_BY_REFERENCE_(constexpr_, R, N, L, U)                                                  \
-    QUORBIX_REQUIRE_LEFT_(N, L, Reference, REFERENCE)                                                       \
-    constexpr_ R _op_##N(L& left, U right);                                                                 \
-    void QuorbixPairProbe(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U);                                  \
-    inline constexpr_ R operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U right)               \
+#define QUORBIX_PAIR_BY_REFERENCE_(body_constexpr, operator_constexpr, R, N, L, U)                          \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
+    QUORBIX_REQUIRE_LEFT_(N, L, 2, REFERENCE, VALUE)                                                        \
+    body_constexpr R _op_##N(L& left, U right);                                                             \
+    void CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U);                         \
+    inline operator_constexpr R operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U right)       \
     {                                                                                                       \
         return _op_##N(left.m_ref, right);                                                                  \
-    }
+    }                                                                                                       \
+    QUORBIX_EXPANSION_END_
 
 // Step 5, the end of the full expression, is the token's destructor above.
 
@@ -179,6 +194,7 @@ struct QuorbixSameType {
 // The operator object stands where a token would and carries nothing; one
 // operator< yields the body's result. Nothing is on the heap.
 #define QUORBIX_DECLARE_UNARY_POSTFIX(N)                                                                    \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
     QUORBIX_POSTFIX_MESSAGES_(N)                                                                            \
                                                                                                             \
     class CQuorbixUnaryPostHelper__op_##N {                                                                 \
@@ -189,15 +205,88 @@ struct QuorbixSameType {
         QUORBIX_CONSTEXPR virtual ~CQuorbixUnaryPostHelper__op_##N() {}                                     \
                                                                                                             \
         QUORBIX_REJECT_OPERAND_(N, CQuorbixUnaryPostHelper__op_##N)                                         \
-    };
+    };                                                                                                      \
+    QUORBIX_EXPANSION_END_
 
-#define QUORBIX_UNARY_POSTFIX(R, N, T) QUORBIX_UNARY_POSTFIX_(, R, N, T)
-#define QUORBIX_CONSTEXPR_UNARY_POSTFIX(R, N, T) QUORBIX_UNARY_POSTFIX_(QUORBIX_CONSTEXPR, R, N, T)
+#define QUORBIX_UNARY_POSTFIX(R, N, T) QUORBIX_UNARY_POSTFIX_(, , R, N, T)
+#define QUORBIX_CONSTEXPR_UNARY_POSTFIX(R, N, T) QUORBIX_UNARY_POSTFIX_(constexpr, QUORBIX_CONSTEXPR, R, N, T)
 
-#define QUORBIX_UNARY_POSTFIX_(constexpr_, R, N, T)                                                         \
-    constexpr_ R _op_##N(T operand);                                                                        \
-    void QuorbixOperandProbe(CQuorbixUnaryPostHelper__op_##N&, T);                                          \
-    inline constexpr_ R operator<(T operand, CQuorbixUnaryPostHelper__op_##N&&)                             \
+#define QUORBIX_UNARY_POSTFIX_(body_constexpr, operator_constexpr, R, N, T)                                 \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
+    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixUnaryPostHelper__op_##N)                                                                    \
+    body_constexpr R _op_##N(T operand);                                                                    \
+    void CQuorbixOperandProbe__op_##N(CQuorbixUnaryPostHelper__op_##N&, T);                                 \
+    inline operator_constexpr R operator<(T operand, CQuorbixUnaryPostHelper__op_##N&&)                     \
     {                                                                                                       \
         return _op_##N(std::move(operand));                                                                 \
-    }
+    }                                                                                                       \
+    QUORBIX_EXPANSION_END_
+
+// Generic operators: one declaration serves every operand type that the
+// bodies declared before it take, their overloads and templates alike, found
+// by ordinary lookup where the macro stands and by argument-dependent lookup
+// where the operator is used. An expression is valid exactly when the body's
+// call is, and yields what it yields. The mechanics are those above: one
+// carrier per binary evaluation, owned by the token; nothing on the heap for
+// postfix.
+#define QUORBIX_GENERIC_BY_REFERENCE(N)                                                                     \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
+    QUORBIX_REQUIRE_GENERIC_(N, CQuorbixToken__op_##N)                                                      \
+    template <class L>                                                                                      \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                            \
+    template <class L, class U>                                                                             \
+    auto CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U&& right)                  \
+        -> decltype(_op_##N(std::declval<L&>(), std::forward<U>(right)));                                   \
+    template <class L>                                                                                      \
+    QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>&&    \
+    operator<(L&& left, CQuorbixToken__op_##N&& token)                                                      \
+    {                                                                                                       \
+        return token.Adopt(new CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>( \
+            left));                                                                                         \
+    }                                                                                                       \
+    template <class L, class U>                                                                             \
+    QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U&& right)          \
+        -> decltype(_op_##N(left.m_ref, std::forward<U>(right)))                                            \
+    {                                                                                                       \
+        return _op_##N(left.m_ref, std::forward<U>(right));                                                 \
+    }                                                                                                       \
+    QUORBIX_EXPANSION_END_
+
+// By value: the carrier holds the decayed left operand, copied from an
+// lvalue and moved from a temporary, and the body receives it as an rvalue.
+#define QUORBIX_GENERIC_BY_VALUE(N)                                                                         \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
+    QUORBIX_REQUIRE_GENERIC_(N, CQuorbixToken__op_##N)                                                      \
+    template <class L>                                                                                      \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                            \
+    template <class L, class U>                                                                             \
+    auto CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparam_T<L>&, U&& right)                     \
+        -> decltype(_op_##N(std::declval<L>(), std::forward<U>(right)));                                    \
+    template <class L>                                                                                      \
+    QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>&& operator<(       \
+        L&& left, CQuorbixToken__op_##N&& token)                                                            \
+    {                                                                                                       \
+        return token.Adopt(                                                                                 \
+            new CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>(std::forward<L>(left)));  \
+    }                                                                                                       \
+    template <class L, class U>                                                                             \
+    QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U&& right)             \
+        -> decltype(_op_##N(std::move(left.m_ref), std::forward<U>(right)))                                 \
+    {                                                                                                       \
+        return _op_##N(std::move(left.m_ref), std::forward<U>(right));                                      \
+    }                                                                                                       \
+    QUORBIX_EXPANSION_END_
+
+#define QUORBIX_GENERIC_UNARY_POSTFIX(N)                                                                    \
+    QUORBIX_EXPANSION_BEGIN_                                                                                \
+    QUORBIX_REQUIRE_GENERIC_(N, CQuorbixUnaryPostHelper__op_##N)                                            \
+    template <class T>                                                                                      \
+    auto CQuorbixOperandProbe__op_##N(CQuorbixUnaryPostHelper__op_##N&, T&& operand)                        \
+        -> decltype(_op_##N(std::forward<T>(operand)));                                                     \
+    template <class T>                                                                                      \
+    QUORBIX_CONSTEXPR auto operator<(T&& operand, CQuorbixUnaryPostHelper__op_##N&&)                        \
+        -> decltype(_op_##N(std::forward<T>(operand)))                                                      \
+    {                                                                                                       \
+        return _op_##N(std::forward<T>(operand));                                                           \
+    }                                                                                                       \
+    QUORBIX_EXPANSION_END_

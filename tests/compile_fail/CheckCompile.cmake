@@ -1,14 +1,17 @@
 # Compiles one snippet and checks the outcome that its first line announces:
-#   // expect-misuse: REGEX    must not compile, with one readable error: g++'s
-#                              first error line matches REGEX; clang's first
-#                              error stands on the line marked `// misuse`, and
-#                              with its notes it matches REGEX in at most 25 lines
+#   // expect-misuse: REGEX    must not compile, with one readable error: the
+#                              first error line matches REGEX, and the error
+#                              with its notes takes at most 25 lines; clang's
+#                              first error stands on the line marked `// misuse`
 #   // expect-error: REGEX     must not compile; the diagnostics match REGEX
 #   // expect-warning: REGEX   must compile; the diagnostics match REGEX
 #   // expect-ok               must compile without a diagnostic
 #   // expect-run              must compile without a diagnostic and run with success
 # Called as: cmake -DCOMPILER=... -DCOMPILER_ID=GNU|Clang -DFLAGS=a|b|...
-#                  -DINCLUDES=a|b|... -DSNIPPET=... [-DOUTPUT=...] -P CheckCompile.cmake
+#                  -DINCLUDES=a|b|... -DSNIPPET=... [-DOUTPUT=...] [-DSOURCES=a|b|...]
+#                  -P CheckCompile.cmake
+# SOURCES are further translation units, compiled and linked with a snippet
+# that is to run.
 cmake_policy(VERSION 3.25)
 
 file(STRINGS "${SNIPPET}" firstLine LIMIT_COUNT 1)
@@ -24,6 +27,7 @@ endif()
 string(REPLACE "|" ";" flagList "${FLAGS}")
 string(REPLACE "|" ";" includeList "${INCLUDES}")
 list(TRANSFORM includeList PREPEND "-I")
+string(REPLACE "|" ";" sourceList "${SOURCES}")
 if(expectation STREQUAL "run")
     set(mode -o "${OUTPUT}")
 else()
@@ -31,7 +35,7 @@ else()
 endif()
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
-            ${COMPILER} ${flagList} ${includeList} ${mode} -fdiagnostics-color=never -x c++ "${SNIPPET}"
+            ${COMPILER} ${flagList} ${includeList} ${mode} -fdiagnostics-color=never -x c++ "${SNIPPET}" ${sourceList}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
@@ -66,12 +70,15 @@ if(expectation MATCHES "misuse|error")
 endif()
 if(expectation STREQUAL "misuse")
     first_error_block("${output}" block)
-    if(COMPILER_ID STREQUAL "GNU")
-        string(REGEX MATCH "[^\n]*error: [^\n]*" firstError "${output}")
-        if(NOT firstError MATCHES "${pattern}")
-            message(FATAL_ERROR "the first error does not match '${pattern}':\n${output}")
-        endif()
-    else()
+    # In a constexpr variable's initialiser clang first says that the
+    # initialiser is not constant; the error that names the fault follows.
+    string(REGEX REPLACE "[^\n]*error: constexpr variable [^\n]* must be initialized by a constant expression"
+           "" faultOutput "${output}")
+    string(REGEX MATCH "[^\n]*error: [^\n]*" firstError "${faultOutput}")
+    if(NOT firstError MATCHES "${pattern}")
+        message(FATAL_ERROR "the first error line does not match '${pattern}':\n${output}")
+    endif()
+    if(COMPILER_ID STREQUAL "Clang")
         file(STRINGS "${SNIPPET}" lines)
         set(number 0)
         foreach(line IN LISTS lines)
@@ -82,10 +89,6 @@ if(expectation STREQUAL "misuse")
         endforeach()
         if(NOT block MATCHES "^${SNIPPET}:${misuseLine}:")
             message(FATAL_ERROR "the first error is not on line ${misuseLine}:\n${output}")
-        endif()
-        string(REPLACE "\n" " " blockOnOneLine "${block}")
-        if(NOT blockOnOneLine MATCHES "${pattern}")
-            message(FATAL_ERROR "the first error block does not match '${pattern}':\n${block}")
         endif()
     endif()
     string(REGEX MATCHALL "\n" blockNewlines "${block}\n")

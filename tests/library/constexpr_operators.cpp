@@ -2,7 +2,7 @@
 // Operators with constexpr bodies: in constant expressions from C++20 (each
 // carrier made and freed within the evaluation), and the same expressions at
 // run time in every mode, with one carrier per binary evaluation.
-#include "tests/library/ConstexprOperators.h"
+#include "ConstexprOperators.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +16,11 @@ void* operator new(std::size_t size)
     if (void* storage = std::malloc(size)) {
         return storage;
     }
+#if defined(__cpp_exceptions)
     throw std::bad_alloc();
+#else
+    std::abort();
+#endif
 }
 
 void operator delete(void* storage) noexcept
@@ -24,18 +28,20 @@ void operator delete(void* storage) noexcept
     std::free(storage);
 }
 
+#if defined(__cpp_sized_deallocation)
 void operator delete(void* storage, std::size_t) noexcept
 {
     std::free(storage);
 }
+#endif
 
 #if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
-constexpr Interval kTeens{13, 19};
+constexpr checks::Interval kTeens{13, 19};
 
 static_assert(3 DIVIDES 12, "by value");
 static_assert(!(5 DIVIDES 12), "by value, false");
 static_assert(kTeens SPANS 15, "by reference to a constexpr object");
-static_assert(!(Interval{1, 2} SPANS 3), "a temporary left operand");
+static_assert(!(checks::Interval{1, 2} SPANS 3), "a temporary left operand");
 static_assert((4 DOUBLED) == 8, "postfix");
 static_assert((2 DIVIDES (4 DOUBLED)) == (kTeens SPANS (8 DOUBLED)), "several in one expression");
 
@@ -60,14 +66,15 @@ static_assert(Answer<(7 DIVIDES 21)>::value, "a template argument");
 
 int main()
 {
-    const Interval teens = {13, 19};
+    const checks::Interval teens = {13, 19};
     volatile int twelve = 12;
     const int before = allocations;
     QUORBIX_TEST_CHECK(3 DIVIDES twelve)
     QUORBIX_TEST_CHECK(!(5 DIVIDES twelve))
     QUORBIX_TEST_CHECK(teens SPANS twelve + 3)
-    QUORBIX_TEST_CHECK(!(Interval{1, 2} SPANS twelve))
+    QUORBIX_TEST_CHECK(!(checks::Interval{1, 2} SPANS twelve))
     QUORBIX_TEST_CHECK((twelve DOUBLED) == 24)
     QUORBIX_TEST_CHECK(allocations - before == 4)
+    QUORBIX_TEST_CHECK(DividesInOtherUnit(3, twelve + 3))
     return 0;
 }

@@ -3,39 +3,11 @@
 // whether an operator applies gets the right answer, in every language mode.
 // A failed check prints its line and fails the program; a wrong answer to a
 // question stops the compilation.
-#include "tests/library/UserOperators.h"
+#include "UserOperators.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <type_traits>
 #include <utility>
-
-int Tally::s_copies = 0;
-
-bool _op_starts_with(std::string& text, const char* prefix)
-{
-    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
-}
-
-bool _op_holds(std::vector<int>& values, int value)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-double _op_halved(double value)
-{
-    return value / 2;
-}
-
-int _op_plus(Tally tally, int number)
-{
-    return tally.m_count + number;
-}
-
-int _op_plus(OwnedNumber owned, int number)
-{
-    return *owned + number;
-}
 
 // Two ways of asking, for each operator: the expression inside a cast to
 // void, and the expression itself as the operand of decltype.
@@ -75,7 +47,7 @@ template <class T>
 struct CanMultiplyHalved<T, typename Void<decltype((std::declval<T>() HALVED) * 2)>::type> : std::true_type {};
 
 // operator> of a carrier as the expression hands it over, and of one kept.
-using StartsWithCarrier = decltype(std::declval<std::string&>() < CQuorbixToken__op_starts_with());
+using StartsWithCarrier = decltype(std::declval<std::string&>() < text::CQuorbixToken__op_starts_with());
 
 template <class Carrier, class = void>
 struct CarrierTakesRight : std::false_type {};
@@ -100,11 +72,11 @@ QUORBIX_TEST_BOTH(CanHold, std::vector<int>&, short, true)
 QUORBIX_TEST_BOTH(CanHold, std::vector<int>&, const char*, false)
 QUORBIX_TEST_BOTH(CanHold, std::vector<double>&, int, false)
 QUORBIX_TEST_BOTH(CanHold, std::string&, int, false)
-QUORBIX_TEST_BOTH(CanPlus, Tally, int, true)
-QUORBIX_TEST_BOTH(CanPlus, Tally&, int, true)
-QUORBIX_TEST_BOTH(CanPlus, OwnedNumber, int, true)
-QUORBIX_TEST_BOTH(CanPlus, OwnedNumber&, int, false)
-QUORBIX_TEST_BOTH(CanPlus, Tally, const char*, false)
+QUORBIX_TEST_BOTH(CanPlus, numbers::Tally, int, true)
+QUORBIX_TEST_BOTH(CanPlus, numbers::Tally&, int, true)
+QUORBIX_TEST_BOTH(CanPlus, numbers::OwnedNumber, int, true)
+QUORBIX_TEST_BOTH(CanPlus, numbers::OwnedNumber&, int, false)
+QUORBIX_TEST_BOTH(CanPlus, numbers::Tally, const char*, false)
 
 static_assert(CanHalve<double>::value, "double HALVED");
 static_assert(CanHalve<int>::value, "int HALVED, converted");
@@ -143,6 +115,8 @@ static int failures = 0;
 
 int main()
 {
+    using numbers::OwnedNumber;
+    using numbers::Tally;
     std::string greeting("Happy Birthday");
     QUORBIX_TEST_CHECK(greeting STARTS_WITH "Happy")
     QUORBIX_TEST_CHECK(!(greeting STARTS_WITH "Birthday"))
@@ -168,6 +142,11 @@ int main()
     QUORBIX_TEST_CHECK((std::move(tally) PLUS 0) == 40)
     QUORBIX_TEST_CHECK(Tally::s_copies == 1)
     QUORBIX_TEST_CHECK((OwnedNumber(new int(4)) PLUS 1) == 5)
+
+    const std::vector<int> constant(3, 0);
+    QUORBIX_TEST_CHECK(constant AT_LEAST 3)
+    QUORBIX_TEST_CHECK(!(constant AT_LEAST 4))
+    QUORBIX_TEST_CHECK(StartsWithInOtherUnit(greeting, "Happy B"))
 
     return failures == 0 ? 0 : 1;
 }

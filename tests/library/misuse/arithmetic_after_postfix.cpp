@@ -1,7 +1,7 @@
 // expect-misuse: halved.*arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression
-#include "tests/library/UserOperators.h"
+#include "../UserOperators.h"
 
-double Check(double value)
+inline double Check(double value)
 {
     return value HALVED * 2; // misuse
 }

@@ -1,10 +1,10 @@
 // expect-misuse: starts_with.*carrier_does_not_outlive_its_expression
 // The token frees the carrier at the end of the first statement, so the
 // second would read freed memory.
-#include "tests/library/UserOperators.h"
+#include "../UserOperators.h"
 
-bool Check(std::string& text)
+inline bool Check(std::string& text)
 {
-    auto&& carrier = (text < CQuorbixToken__op_starts_with());
+    auto&& carrier = (text < text::CQuorbixToken__op_starts_with());
     return carrier > "Happy"; // misuse
 }

@@ -1,5 +1,5 @@
 // expect-misuse: ends_with: declare the left type first, with QUORBIX_LEFT_BY_REFERENCE\(ends_with, std::string\)
-#include "operators/NamedOperator.h"
+#include <quorbix/operators/NamedOperator.h>
 
 #include <string>
 

@@ -1,5 +1,5 @@
-// expect-misuse: ends_with: declare the left type first, with QUORBIX_LEFT_BY_VALUE\(ends_with, const char\*\); a left type declared the other way takes the other pair macro
-#include "operators/NamedOperator.h"
+// expect-misuse: ends_with: const char\* is declared with QUORBIX_LEFT_BY_REFERENCE, so its pairs take QUORBIX_PAIR_BY_REFERENCE; or declare it with QUORBIX_LEFT_BY_VALUE instead
+#include <quorbix/operators/NamedOperator.h>
 
 QUORBIX_DECLARE_BINARY(ends_with)
 QUORBIX_LEFT_BY_REFERENCE(ends_with, const char*)

@@ -1,7 +1,7 @@
 // expect-misuse: starts_with.*no_declared_left_type_takes_this_left_operand
-#include "tests/library/UserOperators.h"
+#include "../UserOperators.h"
 
-bool Check()
+inline bool Check()
 {
     return 2.5 STARTS_WITH "Happy"; // misuse
 }

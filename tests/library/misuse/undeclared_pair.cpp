@@ -1,7 +1,7 @@
 // expect-misuse: starts_with.*no_declared_pair_takes_this_right_operand
-#include "tests/library/UserOperators.h"
+#include "../UserOperators.h"
 
-bool Check(std::string& text)
+inline bool Check(std::string& text)
 {
     return text STARTS_WITH 42; // misuse
 }

@@ -1,0 +1,169 @@
+// expect-run
+// Generic operators: the values that the bodies give, one carrier per binary
+// evaluation and none for postfix, generic code's answers for valid and
+// invalid uses, and constant expressions from C++20.
+#include "GenericOperators.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <list>
+#include <new>
+#include <utility>
+#include <vector>
+
+static int allocations = 0;
+static int releases = 0;
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* storage = std::malloc(size)) {
+        return storage;
+    }
+#if defined(__cpp_exceptions)
+    throw std::bad_alloc();
+#else
+    std::abort();
+#endif
+}
+
+void operator delete(void* storage) noexcept
+{
+    if (storage != nullptr) {
+        ++releases;
+    }
+    std::free(storage);
+}
+
+#if defined(__cpp_sized_deallocation)
+void operator delete(void* storage, std::size_t) noexcept
+{
+    operator delete(storage);
+}
+#endif
+
+template <class...>
+struct Void {
+    using type = void;
+};
+
+template <class L, class R, class = void>
+struct CanContain : std::false_type {};
+template <class L, class R>
+struct CanContain<L, R, typename Void<decltype(std::declval<L>() CONTAINS std::declval<R>())>::type>
+    : std::true_type {};
+
+template <class L, class R, class = void>
+struct CanMaxOf : std::false_type {};
+template <class L, class R>
+struct CanMaxOf<L, R, typename Void<decltype(std::declval<L>() MAX_OF std::declval<R>())>::type> : std::true_type {};
+
+template <class T, class = void>
+struct CanTwice : std::false_type {};
+template <class T>
+struct CanTwice<T, typename Void<decltype(std::declval<T>() TWICE)>::type> : std::true_type {};
+
+template <class T, class = void>
+struct CanMultiplyAfterTwice : std::false_type {};
+template <class T>
+struct CanMultiplyAfterTwice<T, typename Void<decltype(std::declval<T>() TWICE * 2)>::type> : std::true_type {};
+
+static_assert(CanContain<std::vector<int>&, int>::value, "a vector and an element");
+static_assert(CanContain<const std::vector<int>&, long>::value, "a const vector and a comparable value");
+static_assert(CanContain<std::vector<int>, int>::value, "a temporary vector");
+static_assert(!CanContain<std::vector<int>&, const char*>::value, "a vector of int and text");
+static_assert(CanContain<std::string&, char>::value, "a string and a letter");
+static_assert(CanContain<std::string&, const char*>::value, "a string and text, the overload");
+static_assert(!CanContain<int, int>::value, "no range");
+static_assert(CanContain<coll::Interval, short>::value, "an interval and an integer");
+static_assert(!CanContain<coll::Interval, double>::value, "an interval and a floating value");
+static_assert(std::is_same<decltype(std::declval<std::vector<int>&>() CONTAINS 1), bool>::value, "the body's type");
+static_assert(CanMaxOf<int, double>::value && !CanMaxOf<std::string, int>::value, "max_of");
+static_assert(std::is_same<decltype(2 MAX_OF 3.5), double>::value, "the common type");
+static_assert(CanTwice<int>::value && CanTwice<std::string>::value, "twice");
+static_assert(!CanTwice<std::vector<int>>::value, "no sum of vectors");
+static_assert(!CanMultiplyAfterTwice<int>::value, "arithmetic right after the keyword");
+static_assert(sizeof(std::declval<std::vector<int>&>() CONTAINS 1) == sizeof(bool), "sizeof of a valid use");
+
+#if defined(__cpp_concepts) && __cpp_concepts >= 201907L
+template <class L, class R>
+concept Contains = requires(L left, R right) { left CONTAINS right; };
+template <class T>
+concept Twice = requires(T operand) { operand TWICE; };
+
+static_assert(Contains<std::vector<int>&, int> && !Contains<std::vector<int>&, const char*>, "requires");
+static_assert(Twice<int> && !Twice<std::vector<int>>, "requires, postfix");
+#endif
+
+#if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
+constexpr std::array<int, 4> kPrimes{{2, 3, 5, 7}};
+static_assert(kPrimes CONTAINS 3, "a constexpr array");
+static_assert(!(kPrimes CONTAINS 4), "a constexpr array, false");
+static_assert(coll::Interval{1, 5} CONTAINS 5, "a temporary left operand");
+static_assert((2 MAX_OF 3.5) == 3.5, "by value");
+static_assert((21 TWICE) == 42, "postfix");
+#endif
+
+static int failures = 0;
+
+#define QUORBIX_TEST_CHECK(condition)                                                                       \
+    if (!(condition)) {                                                                                     \
+        std::printf("%s:%d: failed: %s\n", __FILE__, __LINE__, #condition);                                \
+        ++failures;                                                                                         \
+    }
+
+// Operands that the compiler cannot know, so that it evaluates the
+// expressions at run time: clang folds a constant one, carrier and all.
+static volatile int one = 1;
+
+static void CheckContains()
+{
+    std::vector<int> values(3, 7);
+    values.push_back(5);
+    const std::vector<std::string> names(1, "bob");
+    std::list<long> longs(2, 9L);
+    std::string word("memory");
+    const int before = allocations;
+    QUORBIX_TEST_CHECK(values CONTAINS 5)
+    QUORBIX_TEST_CHECK(!(values CONTAINS 6))
+    QUORBIX_TEST_CHECK(names CONTAINS "bob")
+    QUORBIX_TEST_CHECK(!(names CONTAINS "alice"))
+    QUORBIX_TEST_CHECK(longs CONTAINS 9)
+    QUORBIX_TEST_CHECK(word CONTAINS 'm')
+    QUORBIX_TEST_CHECK(word CONTAINS "mor")
+    QUORBIX_TEST_CHECK(!(word CONTAINS "ram"))
+    QUORBIX_TEST_CHECK((coll::Interval{one, 5} CONTAINS 3) && !(coll::Interval{one, 5} CONTAINS 6))
+    QUORBIX_TEST_CHECK(ContainsInOtherUnit(word, "emo"))
+    QUORBIX_TEST_CHECK(allocations - before == 11)
+
+    const int beforeTemporary = allocations;
+    QUORBIX_TEST_CHECK(std::vector<int>(static_cast<std::size_t>(one), 7) CONTAINS 7)
+    QUORBIX_TEST_CHECK(allocations - beforeTemporary == 2) // the vector's elements and the carrier
+}
+
+static void CheckByValueAndPostfix()
+{
+    short small = 4;
+    const int before = allocations;
+    QUORBIX_TEST_CHECK((small MAX_OF 3) == 4)
+    QUORBIX_TEST_CHECK((one MAX_OF 3.5) == 3.5)
+    QUORBIX_TEST_CHECK(allocations - before == 2)
+
+    const int beforePostfix = allocations;
+    QUORBIX_TEST_CHECK((one TWICE) == 2)
+    QUORBIX_TEST_CHECK((small TWICE) == 8)
+    QUORBIX_TEST_CHECK(((1 + 2 TWICE) TWICE) == 12)
+    QUORBIX_TEST_CHECK(allocations == beforePostfix)
+
+    std::string ab("ab");
+    QUORBIX_TEST_CHECK((ab TWICE) == "abab")
+}
+
+int main()
+{
+    CheckContains();
+    CheckByValueAndPostfix();
+    QUORBIX_TEST_CHECK(allocations == releases)
+    return failures == 0 ? 0 : 1;
+}

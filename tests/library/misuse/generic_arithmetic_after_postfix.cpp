@@ -1,0 +1,7 @@
+// expect-misuse: twice.*arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression
+#include "../GenericOperators.h"
+
+inline int Check(int value)
+{
+    return value TWICE * 2; // misuse
+}
