@@ -1,7 +1,13 @@
 # One step of the package test, run from a fresh build folder under WORK:
-#   install            configure, build and install SOURCE as a user would
+#   install            configure, build and install SOURCE as a user would, and
+#                      check that the installation holds the facility alone
 #   find_package       build CONSUMER against that installation and run it
-#   add_subdirectory   build CONSUMER with SOURCE as a subdirectory and run it
+#   plain              build CONSUMER's sources without CMake, with the flags
+#                      that pkg-config reads from the installation
+#   add_subdirectory   build CONSUMER with SOURCE as a subdirectory, and
+#   fetch_content      with SOURCE's git repository through FetchContent; for
+#                      both, check that nothing of ours was compiled and none
+#                      of our dependencies looked for
 cmake_policy(VERSION 3.25)
 
 function(run)
@@ -21,23 +27,50 @@ if(STEP STREQUAL "install")
     run(${configure} -S ${SOURCE} -DBUILD_TESTING=OFF)
     run(${CMAKE_COMMAND} --build ${build} --parallel 2)
     run(${CMAKE_COMMAND} --install ${build} --prefix ${prefix})
-    file(GLOB_RECURSE tests ${build}/tests/*)
-    if(tests)
-        message(FATAL_ERROR "BUILD_TESTING=OFF, yet tests were configured: ${tests}")
+    file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
+    list(SORT installed)
+    set(expected
+        include/quorbix/operators/NamedOperator.h include/quorbix/operators/NamedOperatorMisuse.h
+        share/cmake/Quorbix/QuorbixConfig.cmake share/cmake/Quorbix/QuorbixConfigVersion.cmake
+        share/cmake/Quorbix/QuorbixTargets.cmake share/pkgconfig/quorbix.pc)
+    if(NOT installed STREQUAL expected)
+        message(FATAL_ERROR "installed:\n${installed}\nexpected:\n${expected}")
     endif()
-    foreach(installed include/quorbix/operators/NamedOperator.h include/quorbix/platform/String.h)
-        if(NOT EXISTS ${prefix}/${installed})
-            message(FATAL_ERROR "not installed: ${installed}")
-        endif()
-    endforeach()
+    return()
+endif()
+
+if(STEP STREQUAL "plain")
+    file(MAKE_DIRECTORY ${build})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/share/pkgconfig
+                            ${PKG_CONFIG} --cflags quorbix
+                    OUTPUT_VARIABLE cflags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(cflags UNIX_COMMAND "${cflags}")
+    run(${CXX} -std=c++11 -Wall -Wextra -Wpedantic -Werror ${cflags} ${CONSUMER}/main.cpp ${CONSUMER}/text.cpp
+        -o ${build}/consumer)
+    run(${build}/consumer)
     return()
 endif()
 
 if(STEP STREQUAL "find_package")
     run(${configure} -S ${CONSUMER} -DCMAKE_PREFIX_PATH=${prefix})
-else()
+elseif(STEP STREQUAL "add_subdirectory")
     run(${configure} -S ${CONSUMER} -DQUORBIX_SOURCE=${SOURCE})
+else()
+    execute_process(COMMAND git -C ${SOURCE} rev-parse HEAD OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    run(${configure} -S ${CONSUMER} -DQUORBIX_GIT=${SOURCE} -DQUORBIX_GIT_TAG=${commit})
 endif()
 run(${CMAKE_COMMAND} --build ${build} --parallel 2)
-run(${build}/facility_consumer)
-run(${build}/operators_consumer)
+run(${build}/consumer)
+
+if(NOT STEP STREQUAL "find_package")
+    file(GLOB_RECURSE objects ${build}/*.o)
+    list(FILTER objects EXCLUDE REGEX "/CMakeFiles/consumer\\.dir/")
+    if(objects)
+        message(FATAL_ERROR "objects of ours were compiled for the consumer:\n${objects}")
+    endif()
+    file(STRINGS ${build}/CMakeCache.txt lookedFor REGEX "^(GTest|benchmark|QUORBIX_GOOGLETEST)|mingw|wine")
+    if(lookedFor)
+        message(FATAL_ERROR "our dependencies were looked for:\n${lookedFor}")
+    endif()
+endif()
