@@ -11,8 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,10 +117,42 @@ void RegisterGeneratedRows()
 
 } // namespace
 
+// A generic operator, declared once for every range whose elements compare
+// with the sought value.
+namespace generic {
+template <class Range, class T>
+auto _op_contains(const Range& range, const T& value) -> decltype(*std::begin(range) == value)
+{
+    for (const auto& element : range) {
+        if (element == value) {
+            return true;
+        }
+    }
+    return false;
+}
+QUORBIX_DECLARE_BINARY(contains)
+QUORBIX_GENERIC_BY_REFERENCE(contains)
+} // namespace generic
+#define GENERIC_CONTAINS < generic::CQuorbixToken__op_contains() >
+
+namespace {
+
+void RegisterGenericRows()
+{
+    static const std::vector<int> values{1, 1, 2, 3, 5, 8, 13, 21};
+    Operands& o = operands;
+    Row<generic::CQuorbixHelper__op_contains_leftparamref_T<const std::vector<int>>>(
+        "generic/value_in_vector", [&] { return values GENERIC_CONTAINS o.absent; },
+        [&] { return generic::_op_contains(values, o.absent); });
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     RegisterHardWayRows();
     RegisterGeneratedRows();
+    RegisterGenericRows();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

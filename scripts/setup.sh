@@ -8,7 +8,7 @@ prefix=${QUORBIX_WINEPREFIX:-$root/build/wineprefix}
 
 packages=(
   cmake g++ clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
-  valgrind clang-tidy cppcheck
+  valgrind clang-tidy cppcheck pkg-config
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 fonts-wine xvfb xauth x11-apps imagemagick python3-pefile
 )
