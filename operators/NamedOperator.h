@@ -120,7 +120,7 @@ QUORBIX_EXPANSION_END_
 // on its way to the body.
 #define QUORBIX_LEFT_BY_VALUE(N, L)                                                                         \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                                          \
+    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                     \
     std::integral_constant<int, 1> CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                    \
     void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L);                                              \
     template <int Unused = 0>                                                                               \
@@ -135,7 +135,7 @@ QUORBIX_EXPANSION_END_
 // as the carrier that refers to it, so temporaries are taken too.
 #define QUORBIX_LEFT_BY_REFERENCE(N, L)                                                                     \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                                          \
+    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                     \
     std::integral_constant<int, 2> CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                    \
     void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&);                                             \
     void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                            \
@@ -213,7 +213,7 @@ QUORBIX_EXPANSION_END_
 
 #define QUORBIX_UNARY_POSTFIX_(body_constexpr, operator_constexpr, R, N, T)                                 \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixUnaryPostHelper__op_##N)                                                                    \
+    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixUnaryPostHelper__op_##N)                                           \
     body_constexpr R _op_##N(T operand);                                                                    \
     void CQuorbixOperandProbe__op_##N(CQuorbixUnaryPostHelper__op_##N&, T);                                 \
     inline operator_constexpr R operator<(T operand, CQuorbixUnaryPostHelper__op_##N&&)                     \
@@ -267,7 +267,7 @@ QUORBIX_EXPANSION_END_
         L&& left, CQuorbixToken__op_##N&& token)                                                            \
     {                                                                                                       \
         return token.Adopt(                                                                                 \
-            new CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>(std::forward<L>(left)));  \
+            new CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>(std::forward<L>(left))); \
     }                                                                                                       \
     template <class L, class U>                                                                             \
     QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U&& right)             \

@@ -131,15 +131,15 @@ using message_for = typename std::conditional<Shape == 2, Generic, PerType>::typ
     };                                                                                                      \
     template <class Carrier>                                                                                \
     class N##_no_declared_pair_takes_this_right_operand {                                                   \
-        constexpr N##_no_declared_pair_takes_this_right_operand(Carrier&&) {}                                           \
+        constexpr N##_no_declared_pair_takes_this_right_operand(Carrier&&) {}                               \
     };                                                                                                      \
     template <class Carrier>                                                                                \
     class N##_carrier_does_not_outlive_its_expression {                                                     \
-        constexpr N##_carrier_does_not_outlive_its_expression(Carrier&) {}                                              \
+        constexpr N##_carrier_does_not_outlive_its_expression(Carrier&) {}                                  \
     };                                                                                                      \
     template <class Carrier>                                                                                \
-    class N##_no__op_##N##_takes_these_operands {                                                          \
-        constexpr N##_no__op_##N##_takes_these_operands(Carrier&&) {}                                                  \
+    class N##_no__op_##N##_takes_these_operands {                                                           \
+        constexpr N##_no__op_##N##_takes_these_operands(Carrier&&) {}                                       \
     };                                                                                                      \
     class CQuorbixToken__op_##N;                                                                            \
     std::integral_constant<int, 0> CQuorbixLeftKind__op_##N(...);                                           \
@@ -183,10 +183,10 @@ public:                                                                         
 #define QUORBIX_POSTFIX_MESSAGES_(N)                                                                        \
     class CQuorbixUnaryPostHelper__op_##N;                                                                  \
     class N##_no_declared_operand_type_takes_this_operand {                                                 \
-        constexpr N##_no_declared_operand_type_takes_this_operand(CQuorbixUnaryPostHelper__op_##N&&) {}                 \
+        constexpr N##_no_declared_operand_type_takes_this_operand(CQuorbixUnaryPostHelper__op_##N&&) {}     \
     };                                                                                                      \
-    class N##_no__op_##N##_takes_this_operand {                                                            \
-        constexpr N##_no__op_##N##_takes_this_operand(CQuorbixUnaryPostHelper__op_##N&&) {}                             \
+    class N##_no__op_##N##_takes_this_operand {                                                             \
+        constexpr N##_no__op_##N##_takes_this_operand(CQuorbixUnaryPostHelper__op_##N&&) {}                 \
     };                                                                                                      \
     std::integral_constant<int, 0> CQuorbixShape__op_##N(...);                                              \
     class N##_arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression {          \
@@ -231,7 +231,7 @@ public:                                                                         
 // macro that fits the declaration as it stands.
 #define QUORBIX_REQUIRE_LEFT_(N, L, kind, KIND, OTHER)                                                      \
     static_assert(QUORBIX_LEFT_KIND_(N, L) != 3 - kind, #N ": " #L " is declared with QUORBIX_LEFT_BY_" #OTHER \
-                  ", so its pairs take QUORBIX_PAIR_BY_" #OTHER "; or declare it with QUORBIX_LEFT_BY_" #KIND    \
+                  ", so its pairs take QUORBIX_PAIR_BY_" #OTHER "; or declare it with QUORBIX_LEFT_BY_" #KIND \
                   " instead");                                                                              \
     static_assert(QUORBIX_LEFT_KIND_(N, L) != 0,                                                            \
                   #N ": declare the left type first, with QUORBIX_LEFT_BY_" #KIND "(" #N ", " #L ")");
@@ -243,14 +243,14 @@ public:                                                                         
 // stop at their own line when the other way was taken before them. The shape
 // marker says which: 1 per type, 2 generic, 0 not yet.
 #define QUORBIX_REQUIRE_PER_TYPE_(N, Class)                                                                 \
-    static_assert(QUORBIX_SHAPE_(N, Class) != 2,               \
+    static_assert(QUORBIX_SHAPE_(N, Class) != 2,                                                            \
                   #N ": declared generic already; a generic operator takes no per-type declarations");      \
     std::integral_constant<int, 1> CQuorbixShape__op_##N(Class*);
 
 #define QUORBIX_REQUIRE_GENERIC_(N, Class)                                                                  \
-    static_assert(QUORBIX_SHAPE_(N, Class) != 1,               \
+    static_assert(QUORBIX_SHAPE_(N, Class) != 1,                                                            \
                   #N ": declared per type already; an operator is declared either per type or generically"); \
-    static_assert(QUORBIX_SHAPE_(N, Class) != 2,               \
+    static_assert(QUORBIX_SHAPE_(N, Class) != 2,                                                            \
                   #N ": declared generic already; one generic macro declares it");                          \
     std::integral_constant<int, 2> CQuorbixShape__op_##N(Class*);
 
