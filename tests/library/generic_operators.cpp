@@ -55,6 +55,12 @@ struct CanContain<L, R, typename Void<decltype(std::declval<L>() CONTAINS std::d
     : std::true_type {};
 
 template <class L, class R, class = void>
+struct SizeofContains : std::false_type {};
+template <class L, class R>
+struct SizeofContains<L, R, typename Void<char[sizeof(std::declval<L>() CONTAINS std::declval<R>())]>::type>
+    : std::true_type {};
+
+template <class L, class R, class = void>
 struct CanMaxOf : std::false_type {};
 template <class L, class R>
 struct CanMaxOf<L, R, typename Void<decltype(std::declval<L>() MAX_OF std::declval<R>())>::type> : std::true_type {};
@@ -84,7 +90,8 @@ static_assert(std::is_same<decltype(2 MAX_OF 3.5), double>::value, "the common t
 static_assert(CanTwice<int>::value && CanTwice<std::string>::value, "twice");
 static_assert(!CanTwice<std::vector<int>>::value, "no sum of vectors");
 static_assert(!CanMultiplyAfterTwice<int>::value, "arithmetic right after the keyword");
-static_assert(sizeof(std::declval<std::vector<int>&>() CONTAINS 1) == sizeof(bool), "sizeof of a valid use");
+static_assert(SizeofContains<std::vector<int>&, int>::value, "sizeof of a valid use");
+static_assert(!SizeofContains<std::vector<int>&, const char*>::value, "sizeof of a use that no body takes");
 
 #if defined(__cpp_concepts) && __cpp_concepts >= 201907L
 template <class L, class R>

@@ -46,6 +46,16 @@ struct CanMultiplyHalved : std::false_type {};
 template <class T>
 struct CanMultiplyHalved<T, typename Void<decltype((std::declval<T>() HALVED) * 2)>::type> : std::true_type {};
 
+template <class L, class R, class = void>
+struct SizeofStartsWith : std::false_type {};
+template <class L, class R>
+struct SizeofStartsWith<L, R, typename Void<char[sizeof(std::declval<L>() STARTS_WITH std::declval<R>())]>::type>
+    : std::true_type {};
+
+static_assert(SizeofStartsWith<std::string&, const char*>::value, "sizeof, declared");
+static_assert(!SizeofStartsWith<std::string&, int>::value, "sizeof, undeclared pair");
+static_assert(!SizeofStartsWith<double, const char*>::value, "sizeof, undeclared left type");
+
 // operator> of a carrier as the expression hands it over, and of one kept.
 using StartsWithCarrier = decltype(std::declval<std::string&>() < text::CQuorbixToken__op_starts_with());
 
