@@ -3,7 +3,8 @@
 #                      check that the installation holds the facility alone
 #   find_package       build CONSUMER against that installation and run it
 #   plain              build CONSUMER's sources without CMake, with the flags
-#                      that pkg-config reads from the installation
+#                      that pkg-config reads from the installation, behind
+#                      headers of the same names as ours
 #   add_subdirectory   build CONSUMER with SOURCE as a subdirectory, and
 #   fetch_content      with SOURCE's git repository through FetchContent; for
 #                      both, check that nothing of ours was compiled and none
@@ -45,8 +46,13 @@ if(STEP STREQUAL "plain")
                             ${PKG_CONFIG} --cflags quorbix
                     OUTPUT_VARIABLE cflags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(cflags UNIX_COMMAND "${cflags}")
-    run(${CXX} -std=c++11 -Wall -Wextra -Wpedantic -Werror ${cflags} ${CONSUMER}/main.cpp ${CONSUMER}/text.cpp
-        -o ${build}/consumer)
+    # Headers of a user's that bear the names of ours come first on the path;
+    # ours include each other relative to themselves and never take them.
+    foreach(decoy NamedOperatorMisuse.h operators/NamedOperatorMisuse.h)
+        file(WRITE ${build}/decoys/${decoy} "#error a user's header was taken for the facility's\n")
+    endforeach()
+    run(${CXX} -std=c++11 -Wall -Wextra -Wpedantic -Werror -I${build}/decoys ${cflags}
+        ${CONSUMER}/main.cpp ${CONSUMER}/text.cpp -o ${build}/consumer)
     run(${build}/consumer)
     return()
 endif()
