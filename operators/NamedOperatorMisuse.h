@@ -40,7 +40,7 @@
 #define QUORBIX_EXPANSION_END_
 #endif
 
-namespace quorbix {
+namespace quorbix { // NOLINT(modernize-concat-nested-namespaces): the header is C++11
 namespace detail {
 
 template <class...>

@@ -15,7 +15,8 @@ TEST(TokenReuse, AReusedTokenFreesItsFirstCarrier)
         CQuorbixToken__op_contains token;
         EXPECT_TRUE((s < std::move(token)) > L"Birth");
         EXPECT_EQ(window.Live(), 1);
-        EXPECT_TRUE((s < std::move(token)) > L"day");
+        // cppcheck-suppress accessMoved
+        EXPECT_TRUE((s < std::move(token)) > L"day"); // NOLINT(bugprone-use-after-move): the reuse under test
         EXPECT_EQ(window.Allocations(), 2);
         EXPECT_EQ(window.Live(), 1);
     }
