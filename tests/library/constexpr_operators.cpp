@@ -3,37 +3,8 @@
 // carrier made and freed within the evaluation), and the same expressions at
 // run time in every mode, with one carrier per binary evaluation.
 #include "ConstexprOperators.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <new>
-
-static int allocations = 0;
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* storage = std::malloc(size)) {
-        return storage;
-    }
-#if defined(__cpp_exceptions)
-    throw std::bad_alloc();
-#else
-    std::abort();
-#endif
-}
-
-void operator delete(void* storage) noexcept
-{
-    std::free(storage);
-}
-
-#if defined(__cpp_sized_deallocation)
-void operator delete(void* storage, std::size_t) noexcept
-{
-    std::free(storage);
-}
-#endif
+#include "CountingNew.h"
+#include "TestSupport.h"
 
 #if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
 constexpr checks::Interval kTeens{13, 19};
@@ -58,12 +29,6 @@ static_assert(Answer<(7 DIVIDES 21)>::value, "a template argument");
 #endif
 #endif
 
-#define QUORBIX_TEST_CHECK(condition)                                                                       \
-    if (!(condition)) {                                                                                     \
-        std::printf("%s:%d: failed: %s\n", __FILE__, __LINE__, #condition);                                \
-        return 1;                                                                                           \
-    }
-
 int main()
 {
     const checks::Interval teens = {13, 19};
@@ -76,5 +41,6 @@ int main()
     QUORBIX_TEST_CHECK((twelve DOUBLED) == 24)
     QUORBIX_TEST_CHECK(allocations - before == 4)
     QUORBIX_TEST_CHECK(DividesInOtherUnit(3, twelve + 3))
-    return 0;
+    QUORBIX_TEST_CHECK(allocations == releases)
+    return failures == 0 ? 0 : 1;
 }

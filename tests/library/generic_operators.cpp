@@ -2,51 +2,14 @@
 // Generic operators: the values that the bodies give, one carrier per binary
 // evaluation and none for postfix, generic code's answers for valid and
 // invalid uses, and constant expressions from C++20.
+#include "CountingNew.h"
 #include "GenericOperators.h"
+#include "TestSupport.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <list>
-#include <new>
 #include <utility>
 #include <vector>
-
-static int allocations = 0;
-static int releases = 0;
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* storage = std::malloc(size)) {
-        return storage;
-    }
-#if defined(__cpp_exceptions)
-    throw std::bad_alloc();
-#else
-    std::abort();
-#endif
-}
-
-void operator delete(void* storage) noexcept
-{
-    if (storage != nullptr) {
-        ++releases;
-    }
-    std::free(storage);
-}
-
-#if defined(__cpp_sized_deallocation)
-void operator delete(void* storage, std::size_t) noexcept
-{
-    operator delete(storage);
-}
-#endif
-
-template <class...>
-struct Void {
-    using type = void;
-};
 
 template <class L, class R, class = void>
 struct CanContain : std::false_type {};
@@ -111,14 +74,6 @@ static_assert(coll::Interval{1, 5} CONTAINS 5, "a temporary left operand");
 static_assert((2 MAX_OF 3.5) == 3.5, "by value");
 static_assert((21 TWICE) == 42, "postfix");
 #endif
-
-static int failures = 0;
-
-#define QUORBIX_TEST_CHECK(condition)                                                                       \
-    if (!(condition)) {                                                                                     \
-        std::printf("%s:%d: failed: %s\n", __FILE__, __LINE__, #condition);                                \
-        ++failures;                                                                                         \
-    }
 
 // Operands that the compiler cannot know, so that it evaluates the
 // expressions at run time: clang folds a constant one, carrier and all.

@@ -3,18 +3,14 @@
 // whether an operator applies gets the right answer, in every language mode.
 // A failed check prints its line and fails the program; a wrong answer to a
 // question stops the compilation.
+#include "TestSupport.h"
 #include "UserOperators.h"
 
-#include <cstdio>
 #include <type_traits>
 #include <utility>
 
 // Two ways of asking, for each operator: the expression inside a cast to
 // void, and the expression itself as the operand of decltype.
-template <class...>
-struct Void {
-    using type = void;
-};
 
 #define QUORBIX_TEST_DETECTOR(Name, Keyword)                                                                \
     template <class L, class R, class = void>                                                               \
@@ -114,14 +110,6 @@ static_assert(Halves<double> && !Halves<std::string>, "requires, operand");
 static_assert(!MultipliesAfterHalved<double>, "requires, arithmetic after the keyword");
 static_assert(MultipliesHalved<double>, "requires, arithmetic after parentheses");
 #endif
-
-static int failures = 0;
-
-#define QUORBIX_TEST_CHECK(condition)                                                                       \
-    if (!(condition)) {                                                                                     \
-        std::printf("%s:%d: failed: %s\n", __FILE__, __LINE__, #condition);                                \
-        ++failures;                                                                                         \
-    }
 
 int main()
 {
