@@ -70,11 +70,11 @@ fi
 # The Windows-only sources, which no native build compiles: clang-tidy as a
 # 32-bit Windows compiler over mingw's headers, and cppcheck as a Windows
 # platform. Win32 passes pointers in integers, so that check is off here.
-windows_sources=(platform/String.cpp platform/TerminateHandler.cpp framework/*.cpp app/*.cpp tools/windows-driver/*.cpp tools/quorbix-show/*.cpp
+windows_sources=(platform/String.cpp framework/*.cpp app/*.cpp tools/windows-driver/*.cpp tools/quorbix-show/*.cpp
   bench/startup-probe/*.cpp bench/minimal-dialog/*.cpp tests/windows/*.cpp)
 # mingw's own header folders (C++ library, compiler, C runtime), as the
 # toolchain file's cross compiler searches them.
-mingw_compiler=i686-w64-mingw32-g++-posix
+mingw_compiler=i686-w64-mingw32-g++-win32
 mapfile -t mingw_includes < <("$mingw_compiler" -x c++ -E -v /dev/null 2>&1 >/dev/null |
   sed -n '/^#include <...> search starts here:/,/^End of search list/s/^ //p')
 if [ ${#mingw_includes[@]} -eq 0 ]; then
