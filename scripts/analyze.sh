@@ -81,7 +81,8 @@ if [ ${#mingw_includes[@]} -eq 0 ]; then
   echo "clang-tidy (Windows): $mingw_compiler names no header folders"
   exit 1
 fi
-windows_flags=(--target=i686-w64-mingw32 -std=c++20 -DUNICODE -D_UNICODE -nostdinc -nostdinc++)
+windows_flags=(--target=i686-w64-mingw32 -std=c++20 -DUNICODE -D_UNICODE -nostdinc -nostdinc++
+  -include "$root/tests/support/GoogleTestNotification.h")
 for folder in "${mingw_includes[@]}" /usr/src/googletest/googletest/include; do
   windows_flags+=(-isystem "$folder")
 done
