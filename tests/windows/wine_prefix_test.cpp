@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 extern "C" __declspec(dllimport) LONG WINAPI RtlGetVersion(OSVERSIONINFOW* version);
@@ -36,13 +38,10 @@ TEST(WinePrefix, IsTheWindowsThatItsNameSays)
     ASSERT_EQ(RtlGetVersion(&version), 0);
     BOOL underWow64 = FALSE;
     ASSERT_TRUE(::IsWow64Process(::GetCurrentProcess(), &underWow64));
-    for (const PrefixCase& prefix : kPrefixes) {
-        if (std::string(name) == prefix.name) {
-            EXPECT_EQ(version.dwMajorVersion, prefix.major) << name;
-            EXPECT_EQ(version.dwMinorVersion, prefix.minor) << name;
-            EXPECT_EQ(underWow64 != FALSE, prefix.underWow64) << name;
-            return;
-        }
-    }
-    FAIL() << "no such prefix: " << name;
+    const auto* prefix = std::find_if(std::begin(kPrefixes), std::end(kPrefixes),
+                                      [&](const PrefixCase& known) { return std::string(name) == known.name; });
+    ASSERT_NE(prefix, std::end(kPrefixes)) << "no such prefix: " << name;
+    EXPECT_EQ(version.dwMajorVersion, prefix->major) << name;
+    EXPECT_EQ(version.dwMinorVersion, prefix->minor) << name;
+    EXPECT_EQ(underWow64 != FALSE, prefix->underWow64) << name;
 }
