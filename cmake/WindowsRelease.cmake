@@ -8,10 +8,20 @@ if(WIN32)
         "The programs' own terminate handler instead of the C++ library's, which demangles type names" ON)
     option(QUORBIX_WINDOWS_MSVCRT_FORMAT
         "CString::Format through msvcrt's printf instead of mingw's (which adds C99's formats)" ON)
+    option(QUORBIX_WINDOWS_LINK_TIME_OPTIMISATION
+        "Optimised Windows builds by g++ are optimised at link time too" ON)
 
     if(QUORBIX_WINDOWS_OPTIMISE_SIZE)
         add_compile_options("$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:-Os;-ffunction-sections;-fdata-sections>")
         add_link_options("$<$<NOT:$<CONFIG:Debug>>:LINKER:--gc-sections>")
+    endif()
+    # g++ only: clang's link-time objects would need an LLVM linker plugin
+    # that the mingw linker has not. The objects carry machine code too, for
+    # the test programs, which are linked without (cmake/GoogleTest.cmake).
+    if(QUORBIX_WINDOWS_LINK_TIME_OPTIMISATION AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+       AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+        add_compile_options(-ffat-lto-objects)
     endif()
     if(NOT QUORBIX_WINDOWS_MSVCRT_FORMAT)
         add_compile_definitions(QUORBIX_MINGW_FORMAT)

@@ -70,11 +70,13 @@ sections() { # executable -> the sizes of its sections, stripped
     if [[ $name == .* ]]; then printf '%s %d  ' "$name" "$((16#$size))"; fi
   done
 }
-options=(QUORBIX_WINDOWS_OPTIMISE_SIZE QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER QUORBIX_WINDOWS_MSVCRT_FORMAT)
+options=(QUORBIX_WINDOWS_OPTIMISE_SIZE QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER QUORBIX_WINDOWS_MSVCRT_FORMAT
+  QUORBIX_WINDOWS_LINK_TIME_OPTIMISATION)
 rows=("none of them" "+ -Os and section garbage collection" "+ the program's own terminate handler"
-  "+ CString::Format through msvcrt's printf")
+  "+ CString::Format through msvcrt's printf" "+ link-time optimisation")
+last=${#options[@]}
 previous=
-for row in 0 1 2 3; do
+for row in $(seq 0 "$last"); do
   settings=()
   for index in "${!options[@]}"; do
     settings+=("-D${options[$index]}=$([ "$index" -lt "$row" ] && echo ON || echo OFF)")
@@ -88,8 +90,8 @@ for row in 0 1 2 3; do
   printf '%s\t%d bytes%s\n' "${rows[$row]}" "$bytes" "${previous:+ ($((bytes - previous)))}"
   previous=$bytes
 done | tee "$out/size.txt"
-echo "-- QuorbixTest.exe by section: $(sections build/size/3/app/QuorbixTest.exe)"
+echo "-- QuorbixTest.exe by section: $(sections "build/size/$last/app/QuorbixTest.exe")"
 echo "-- what remains, by library (bytes of loaded sections, largest members):"
-"$root/scripts/size-by-library.py" build/size/3/app/QuorbixTest.map | tee "$out/size-by-library.tsv"
+"$root/scripts/size-by-library.py" "build/size/$last/app/QuorbixTest.map" | tee "$out/size-by-library.tsv"
 printf 'minimal-dialog.exe\t%d bytes; %s\n' "$(stripped_size "$minimal")" "$(sections "$minimal")" |
   tee -a "$out/size.txt"

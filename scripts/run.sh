@@ -8,8 +8,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 "$root/scripts/setup.sh"
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target QuorbixTest quorbix-show >/dev/null
+# The build speaks only when it fails.
+log=$root/build/run-build.log
+if ! { cmake --preset windows && cmake --build --preset windows --target QuorbixTest quorbix-show; } >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
 program=$root/build/windows/app/QuorbixTest.exe
 
 if [ -n "${DISPLAY:-}" ]; then
@@ -21,7 +25,7 @@ bitmap=$root/build/windows/QuorbixTest.bmp
 rm -f "$bitmap" "$picture"
 status=0
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$root/scripts/wine-run.sh" build/windows/tools/quorbix-show/quorbix-show.exe "$program" "$bitmap" || status=$?
+  "$root/scripts/wine-run.sh" --wait build/windows/tools/quorbix-show/quorbix-show.exe "$program" "$bitmap" || status=$?
 if [ -f "$bitmap" ]; then
   convert "$bitmap" "$picture" && rm -f "$bitmap"
   echo "picture of the dialog: $picture" >&2

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian or Ubuntu, and creates the
-# project's own Wine prefix. Does nothing that is already done.
+# project's own Wine prefixes (scripts/wine-env.sh). Does nothing that is
+# already done.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-prefix=${QUORBIX_WINEPREFIX:-$root/build/wineprefix}
+# shellcheck source=wine-env.sh
+source "$(dirname "$0")/wine-env.sh"
 
 packages=(
   cmake g++ clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
   valgrind clang-tidy cppcheck pkg-config
-  g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
-  wine wine32:i386 fonts-wine xvfb xauth x11-apps imagemagick python3-pefile
+  g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 mingw-w64-i686-dev
+  wine wine32:i386 wine64 fonts-wine xvfb xauth x11-apps imagemagick python3-pefile
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -35,15 +36,18 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends $missing
 }
 
+# The 64-bit prefix reports Windows 10, as winecfg's version setting does.
 create_wine_prefix() {
-  [ -f "$prefix/.quorbix-ready" ] && return
-  mkdir -p "$prefix"
-  export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  [ -f "$WINEPREFIX/.quorbix-ready" ] && return
+  mkdir -p "$WINEPREFIX"
   wineboot --init >/dev/null 2>&1
   # A crash must end the program, not wait for a click on a dialog nobody sees.
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  if [ "$WINEARCH" = win64 ]; then
+    wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+  fi
   wineserver -w
-  touch "$prefix/.quorbix-ready"
+  touch "$WINEPREFIX/.quorbix-ready"
 }
 
 # The test drivers and the screenshot tool run in Wine virtual desktops of
@@ -52,11 +56,10 @@ create_wine_prefix() {
 # seconds that Wine waits whenever a window is hidden. Wine finds its own
 # fonts (dialog text, the caption buttons' glyphs) only in the prefix.
 configure_desktops() {
-  local marker=$prefix/.quorbix-desktops program
+  local marker=$WINEPREFIX/.quorbix-desktops program
   local programs="app_window_test app_dialog_test quorbix-show startup-probe"
   [ "$(cat "$marker" 2>/dev/null)" = "$programs" ] && return
-  export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  cp /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$prefix/drive_c/windows/Fonts/"
+  cp /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   for program in $programs; do
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$program" /d 1024x768 /f >/dev/null 2>&1
     wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$program.exe\\Explorer" /v Desktop /d "$program" /f >/dev/null 2>&1
@@ -66,5 +69,8 @@ configure_desktops() {
 }
 
 install_packages
-create_wine_prefix
-configure_desktops
+for wine_prefix in "${quorbix_wine_prefixes[@]}"; do
+  quorbix_wine_environment "$wine_prefix"
+  create_wine_prefix
+  configure_desktops
+done

@@ -2,8 +2,10 @@
 # Sets up what is missing, then runs each workflow preset (configure, build,
 # test): native with g++ and with clang (each test program also under
 # valgrind), native under the sanitizers, the fuzz targets (bounded runs), the
-# Windows build under Wine (in Xvfb); then the static analysis. Exits non-zero
-# when anything fails.
+# Windows build by g++ and by clang under Wine (in Xvfb), each in both Wine
+# prefixes; then the static analysis. The clang build compares its program
+# with the g++ build's, so it comes after it. Exits non-zero when anything
+# fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -11,10 +13,10 @@ cd "$root"
 "$root/scripts/setup.sh" || exit 1
 
 failed=()
-for preset in native native-clang native-sanitize fuzz windows; do
+for preset in native native-clang native-sanitize fuzz windows windows-clang; do
   echo "== $preset"
   started=$SECONDS
-  if [ "$preset" = windows ]; then
+  if [[ $preset == windows* ]]; then
     xvfb-run -a -s "-screen 0 1280x1024x24" cmake --workflow --preset "$preset" || failed+=("$preset")
   else
     cmake --workflow --preset "$preset" || failed+=("$preset")

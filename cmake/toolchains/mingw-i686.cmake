@@ -1,9 +1,11 @@
-# 32-bit Windows with Debian's mingw-w64; test executables run under Wine.
+# 32-bit Windows with Debian's mingw-w64 g++ in its win32-threads variant (the
+# program starts no thread, and the posix variant's C++ library links the
+# winpthreads runtime into every program); test executables run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)

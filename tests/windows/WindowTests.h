@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <string>
-#include <thread>
 
 inline std::wstring ExpectedReport()
 {
@@ -25,15 +24,22 @@ inline BOOL CALLBACK CancelWindow(HWND window, LPARAM)
     return TRUE;
 }
 
+inline DWORD WINAPI RunFunction(LPVOID function)
+{
+    (*static_cast<std::function<void()>*>(function))();
+    return 0;
+}
+
 // Runs modal() on this thread while script(window) runs on a second thread
 // with the window of this caption, once it shows. Whatever the script leaves
 // open, a failed assertion included, fails the test and is cancelled, so
-// that modal() returns.
+// that modal() returns. The thread is Win32's own: the C++ library of the
+// win32-threads toolchain has no std::thread.
 template <typename Modal>
 void RunScripted(const wchar_t* caption, Modal modal, const std::function<void(HWND)>& script)
 {
     const DWORD testThread = ::GetCurrentThreadId();
-    std::thread driver([&] {
+    std::function<void()> drive = [&] {
         HWND window = WaitForWindowOf(::GetCurrentProcessId(), caption);
         if (window == nullptr) {
             ADD_FAILURE() << "no window " << testing::PrintToString(std::wstring(caption));
@@ -44,7 +50,10 @@ void RunScripted(const wchar_t* caption, Modal modal, const std::function<void(H
             ADD_FAILURE() << "a dialog was left open";
             ::EnumThreadWindows(testThread, CancelWindow, 0);
         }
-    });
+    };
+    HANDLE driver = ::CreateThread(nullptr, 0, RunFunction, &drive, 0, nullptr);
+    ASSERT_NE(driver, nullptr) << "no thread to drive the dialog";
     modal();
-    driver.join();
+    ::WaitForSingleObject(driver, INFINITE);
+    ::CloseHandle(driver);
 }
