@@ -7,7 +7,9 @@
 #   3. start-up under Wine: QuorbixTest.exe against the minimal dialog program
 #   4. size: QuorbixTest.exe with the size options turned on one at a time,
 #      what remains of it by library, and the minimal dialog program
-# Figures go to build/measure/ as well.
+# The raw figures go to build/measure/; scripts/performance.py gathers them
+# into docs/performance-results.txt and writes the tables of
+# docs/performance.md from that file.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -25,14 +27,27 @@ cmake --build build/bench-clang -j "$jobs" >/dev/null
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs" --target QuorbixTest minimal-dialog startup-probe >/dev/null
 
-echo "== 1. per evaluation (median of 10 repetitions, interleaved at random)"
+{
+  echo "date $(date -u +%F)"
+  echo "cpu $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) virtual CPUs visible"
+  windows_compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' build/windows/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n 1)
+  for tool in g++ clang++ "$windows_compiler" wine valgrind; do
+    echo "tool ${tool##*/} $("$tool" --version 2>&1 | head -n 1)"
+  done
+} >"$out/tools.txt"
+
+# The fastest of each measurement's repetitions: on a shared machine other
+# work only ever adds time.
+echo "== 1. per evaluation (10 repetitions, interleaved at random; the file keeps each), three runs"
 for compiler in g++ clang++; do
   build=$([ "$compiler" = g++ ] && echo build/bench || echo build/bench-clang)
-  echo "-- $compiler"
-  "$build/bench/operator_cost_benchmark" --benchmark_repetitions=10 --benchmark_min_time=0.05 \
-    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
-    --benchmark_out="$out/operators-$compiler.json" --benchmark_out_format=json |
-    grep -E '_median|^Run on|CPU'
+  for run in 1 2 3; do
+    echo "-- $compiler, run $run"
+    "$build/bench/operator_cost_benchmark" --benchmark_repetitions=10 --benchmark_min_time=0.05 \
+      --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
+      --benchmark_out="$out/operators-$compiler-$run.json" --benchmark_out_format=json |
+      grep -E '_median|^Run on|CPU'
+  done
 done
 
 echo "== 2. instructions to build the report"
@@ -71,8 +86,10 @@ sections() { # executable -> the sizes of its sections, stripped
   done
 }
 options=(QUORBIX_WINDOWS_OPTIMISE_SIZE QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER QUORBIX_WINDOWS_MSVCRT_FORMAT)
-rows=("none of them" "+ -Os and section garbage collection" "+ the program's own terminate handler"
-  "+ CString::Format through msvcrt's printf")
+rows=('none of the options'
+  '+ `-Os`, and unused sections dropped (`-ffunction-sections -fdata-sections -Wl,--gc-sections`)'
+  "+ a terminate handler of the program's own (\`QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER\`)"
+  "+ \`CString::Format\` through msvcrt's \`_vsnwprintf\` (\`QUORBIX_WINDOWS_MSVCRT_FORMAT\`)")
 previous=
 for row in 0 1 2 3; do
   settings=()
@@ -88,8 +105,12 @@ for row in 0 1 2 3; do
   printf '%s\t%d bytes%s\n' "${rows[$row]}" "$bytes" "${previous:+ ($((bytes - previous)))}"
   previous=$bytes
 done | tee "$out/size.txt"
-echo "-- QuorbixTest.exe by section: $(sections build/size/3/app/QuorbixTest.exe)"
+echo "-- QuorbixTest.exe by section: $(sections build/size/3/app/QuorbixTest.exe | tee "$out/sections.txt")"
 echo "-- what remains, by library (bytes of loaded sections, largest members):"
 "$root/scripts/size-by-library.py" build/size/3/app/QuorbixTest.map | tee "$out/size-by-library.tsv"
 printf 'minimal-dialog.exe\t%d bytes; %s\n' "$(stripped_size "$minimal")" "$(sections "$minimal")" |
   tee -a "$out/size.txt"
+
+/usr/bin/python3 "$root/scripts/performance.py" gather "$out"
+/usr/bin/python3 "$root/scripts/performance.py" write
+echo "== written: docs/performance-results.txt and the tables of docs/performance.md"
