@@ -64,7 +64,9 @@ run_cppcheck() {
 }
 
 run_cppcheck cppcheck build/native-clang "-i$root/bench"
-run_cppcheck "cppcheck (fuzz)" build/fuzz "--file-filter=$root/fuzz/*"
+# Over the fuzz targets alone, the suppressions of the rest of the tree find
+# nothing to suppress.
+run_cppcheck "cppcheck (fuzz)" build/fuzz "--file-filter=fuzz/*" --suppress=unmatchedSuppression
 
 # The Windows-only sources, which no native build compiles: clang-tidy as a
 # 32-bit Windows compiler over mingw's headers, and cppcheck as a Windows

@@ -63,6 +63,7 @@ int WhatAFailedAllocationThrows()
 
 TEST(MemoryExceptionHandler, TurnsAGlobalAllocationThatFindsNoMemoryIntoCMemoryException)
 {
+    // cppcheck-suppress knownConditionTrueFalse ; it depends on the build and on valgrind
     if (!AllocationIsTheLibrarys()) {
         GTEST_SKIP() << "global operator new is the tool's, not the C++ library's";
     }
