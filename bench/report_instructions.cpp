@@ -37,13 +37,13 @@ struct Operands {
     CString s;
 };
 
+constexpr std::size_t kMostCarriers = 2; // carriers of one evaluation
+
 // One line of the report as AppendDemonstrationReport writes it, without a
 // token or a carrier: fixed text, or a label with what the line's expression
 // computes, by a direct call of the body. carriers are the sizes of the
 // carriers that the expression's evaluation allocates (the generated text
 // rows nest a second one), for the floor.
-constexpr std::size_t kMostCarriers = 2;
-
 struct Line {
     const wchar_t* text;
     bool (*result)(Operands&) = nullptr;

@@ -2,8 +2,11 @@
 """The figures of docs/performance.md: one results file, and the doc's tables
 written from it.
 
-    performance.py gather DIR   the raw figures of scripts/measure.sh in DIR
-                                -> docs/performance-results.txt
+    performance.py gather DIR [SECTION...]
+                                the raw figures of scripts/measure.sh in DIR
+                                -> docs/performance-results.txt, for the
+                                sections named (all by default), keeping the
+                                other sections' figures
     performance.py write        the doc's figure blocks from the results file
     performance.py check        fails when the doc's blocks differ from what
                                 the results file gives (a CTest check)
@@ -89,20 +92,24 @@ def benchmark_lines(directory):
                 yield ["operators", compiler, run, name, f"{nanoseconds:.3f}"]
 
 
-def gather(directory):
-    directory = pathlib.Path(directory)
+def operator_lines(directory):
+    return list(benchmark_lines(directory))
+
+
+def instruction_lines(directory):
+    return [["instructions", *line.split()] for line in (directory / "instructions.txt").read_text().splitlines()]
+
+
+def startup_lines(directory):
     lines = []
-    for line in (directory / "tools.txt").read_text().splitlines():
-        kind, rest = line.split(" ", 1)
-        lines.append([kind, *rest.split(" ", 1)] if kind == "tool" else [kind, rest])
-    lines += benchmark_lines(directory)
-    for line in (directory / "instructions.txt").read_text().splitlines():
-        mode, count = line.split()
-        lines.append(["instructions", mode, count])
     for line in (directory / "startup.tsv").read_text().splitlines():
         run, program, milliseconds = line.split("\t")
         lines.append(["startup", program.replace("\\", "/").rsplit("/", 1)[-1], run, milliseconds])
-    option = 0
+    return lines
+
+
+def size_lines(directory):
+    lines, option = [], 0
     for line in (directory / "size.txt").read_text().splitlines():
         label, rest = line.split("\t", 1)
         size = rest.split(" ", 1)[0]
@@ -112,11 +119,42 @@ def gather(directory):
             lines.append(["size-option", str(option), label, size])
             option += 1
     sections = (directory / "sections.txt").read_text().split()
-    for name, size in zip(sections[::2], sections[1::2]):
-        lines.append(["section", name, size])
+    lines += [["section", name, size] for name, size in zip(sections[::2], sections[1::2])]
     for line in (directory / "size-by-library.tsv").read_text().splitlines():
         size, origin, members = line.split("\t")
         lines.append(["library", origin, size, members])
+    return lines
+
+
+# measure.sh's sections: what reads their raw figures, and the kinds of
+# result line that they give.
+SECTIONS = {
+    "operators": (operator_lines, {"operators"}),
+    "instructions": (instruction_lines, {"instructions"}),
+    "startup": (startup_lines, {"startup"}),
+    "size": (size_lines, {"size-option", "size-program", "section", "library"}),
+}
+
+
+def gather(directory, sections):
+    directory = pathlib.Path(directory)
+    unknown = set(sections) - set(SECTIONS)
+    if unknown:
+        fail(f"no section {', '.join(sorted(unknown))}")
+    tools, date = [], None
+    for line in (directory / "tools.txt").read_text().splitlines():
+        kind, rest = line.split(" ", 1)
+        if kind == "date":
+            date = rest
+        else:
+            tools.append([kind, *rest.split(" ", 1)] if kind == "tool" else [kind, rest])
+    kept = read_results() if RESULTS.exists() else []
+    lines = tools
+    for name, (read, kinds) in SECTIONS.items():
+        if name in sections:
+            lines += [["measured", name, date]] + read(directory)
+        else:
+            lines += [line for line in kept if line[0] in kinds or line[:2] == ["measured", name]]
     header = "# The figures of docs/performance.md, written by scripts/measure.sh; tab-separated.\n"
     RESULTS.write_text(header + "".join("\t".join(line) + "\n" for line in lines))
 
@@ -244,10 +282,14 @@ def library_block(results):
 
 
 def tools_block(results):
-    date = next(rest[0] for kind, *rest in results if kind == "date")
+    dates = {rest[0]: rest[1] for kind, *rest in results if kind == "measured"}
+    if len(set(dates.values())) == 1:
+        when = next(iter(dates.values()))
+    else:
+        when = ", ".join(f"{section} on {date}" for section, date in dates.items())
     cpu = next(rest[0] for kind, *rest in results if kind == "cpu")
     tools = [f"`{rest[1]}`" for kind, *rest in results if kind == "tool"]
-    return f"Measured on {date}, on {cpu}, with " + ", ".join(tools) + ".\n"
+    return f"Measured on {when}; on {cpu}, with " + ", ".join(tools) + ".\n"
 
 
 def blocks():
@@ -280,8 +322,8 @@ def rewritten(doc):
 
 def main():
     command = sys.argv[1:2]
-    if command == ["gather"] and len(sys.argv) == 3:
-        gather(sys.argv[2])
+    if command == ["gather"] and len(sys.argv) >= 3:
+        gather(sys.argv[2], sys.argv[3:] or list(SECTIONS))
     elif command == ["write"] and len(sys.argv) == 2:
         DOC.write_text(rewritten(DOC.read_text()))
     elif command == ["check"] and len(sys.argv) == 2:
