@@ -1,10 +1,10 @@
 // report_instructions named|direct|floor: builds the 37-line report with the
-// named operators (AppendDemonstrationReport), with the same appends and
-// direct calls of the operator bodies, or, as the design's floor, with the
-// direct calls each inside one new/delete of its carrier's size, and checks
+// report's own code (AppendDemonstrationReport), or from one table of its
+// lines with direct calls of the operator bodies, either alone or, as the
+// design's floor, each inside one new/delete of its carriers' sizes; checks
 // that the text is the same as the other way's (named against direct, the
-// others against named). scripts/measure.sh counts
-// the instructions of BuildNamed, BuildDirect and BuildFloor under callgrind.
+// others against named). scripts/measure.sh counts the instructions of
+// BuildNamed, BuildDirect and BuildFloor under callgrind.
 #include "operators/Contains.h"
 #include "operators/ContainsHardWay.h"
 #include "operators/Pow.h"
@@ -13,6 +13,7 @@
 #include "report/DemonstrationReport.h"
 #include "report/ReportText.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -30,107 +31,133 @@ using PowCarrier = CQuorbixHelper__op_pow_leftparam_T<double>;
 // allocations.
 void* volatile allocationSink = nullptr;
 
-// The body's result; in the floor's report, inside one allocation and
-// release of a block of Carrier's size, as an evaluation has.
-template <class Carrier, bool kFloor, class Body>
-auto Evaluated(Body body)
-{
-    if constexpr (kFloor) {
-        void* storage = ::operator new(sizeof(Carrier));
-        allocationSink = storage;
-        const auto result = body();
-        ::operator delete(storage);
-        return result;
-    } else {
-        return body();
-    }
-}
+// What the report's expressions read besides literals.
+struct Operands {
+    CDWordArray dwa;
+    CString s;
+};
 
-void AppendFixedLines(CString& report, const wchar_t* heading)
-{
-    report += kBanner;
-    report += heading;
-    report += kBanner;
-}
+constexpr std::size_t kMostCarriers = 2; // carriers of one evaluation
+
+// One line of the report as AppendDemonstrationReport writes it, without a
+// token or a carrier: fixed text, or a label with what the line's expression
+// computes, by a direct call of the body. carriers are the sizes of the
+// carriers that the expression's evaluation allocates (the generated text
+// rows nest a second one), for the floor.
+struct Line {
+    const wchar_t* text;
+    bool (*result)(Operands&) = nullptr;
+    double (*number)() = nullptr;
+    std::size_t carriers[kMostCarriers] = {};
+    const wchar_t* end = kLineEnd; // after a number
+};
 
 // The generated text rows search a temporary string, as their nested
 // evaluation does, with the string rows' bodies.
-template <bool kFloor, class Sought>
+template <class Sought>
 bool ContainsInString(const wchar_t* text, Sought sought)
 {
-    return Evaluated<TextCarrier, kFloor>([&] {
-        CString string(text);
-        return Evaluated<StringCarrier, kFloor>([&] { return _op_contains(string, sought); });
-    });
+    CString string(text);
+    return _op_contains(string, sought);
 }
 
-// The report of AppendDemonstrationReport, line for line, without a token or
-// a carrier anywhere; kFloor adds each carrier's allocation and release.
-template <bool kFloor>
-void AppendDirectReport(CString& report)
+constexpr std::size_t kHardText = sizeof(HardTextCarrier);
+constexpr std::size_t kHardString = sizeof(HardStringCarrier);
+constexpr std::size_t kHardArray = sizeof(HardArrayCarrier);
+constexpr std::size_t kText = sizeof(TextCarrier);
+constexpr std::size_t kString = sizeof(StringCarrier);
+constexpr std::size_t kArray = sizeof(ArrayCarrier);
+constexpr std::size_t kPow = sizeof(PowCarrier);
+
+// clang-format off
+const Line kReport[] = {
+    {kBanner}, {L"Test the operator written the hard way\r\n"}, {kBanner},
+    {L"\"Happy Birthday\" CONTAINS \"Birth\" = ",
+     [](Operands&) { return containshardway(L"Happy Birthday", L"Birth"); }, nullptr, {kHardText}},
+    {L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ",
+     [](Operands& o) { o.s = L"Happy Birthday"; return containshardway(o.s, CString("Birth")); }, nullptr, {kHardString}},
+    {L"\"Happy 21st Birthday\" CONTAINS 2 = ",
+     [](Operands&) { return containshardway(L"Happy 21st Birthday", 2); }, nullptr, {kHardText}},
+    {L"\"Happy 21st Birthday\" CONTAINS 21 = ",
+     [](Operands&) { return containshardway(L"Happy 21st Birthday", 21); }, nullptr, {kHardText}},
+    {L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
+     [](Operands&) { return containshardway(L"Happy 21st Birthday", 1234567890); }, nullptr, {kHardText}},
+    {L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ",
+     [](Operands&) { return containshardway(L"Happy 21st Birthday", L"foo"); }, nullptr, {kHardText}},
+    {L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ",
+     [](Operands& o) { return containshardway(o.dwa, 8); }, nullptr, {kHardArray}},
+    {L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ",
+     [](Operands& o) { return containshardway(o.dwa, 9); }, nullptr, {kHardArray}},
+    {kLineEnd},
+
+    {kBanner}, {L"Test the easy way\r\n"}, {kBanner},
+    {L"\"Happy Birthday\" CONTAINS \"Birth\" = ",
+     [](Operands&) { return ContainsInString(L"Happy Birthday", L"Birth"); }, nullptr, {kText, kString}},
+    {L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ",
+     [](Operands& o) { o.s = L"Happy Birthday"; return _op_contains(o.s, CString("Birth")); }, nullptr, {kString}},
+    {L"\"Happy 21st Birthday\" CONTAINS 2 = ",
+     [](Operands&) { return ContainsInString(L"Happy 21st Birthday", 2); }, nullptr, {kText, kString}},
+    {L"\"Happy 21st Birthday\" CONTAINS 21 = ",
+     [](Operands&) { return ContainsInString(L"Happy 21st Birthday", 21); }, nullptr, {kText, kString}},
+    {L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
+     [](Operands&) { return ContainsInString(L"Happy 21st Birthday", 1234567890); }, nullptr, {kText, kString}},
+    {L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ",
+     [](Operands&) { return ContainsInString(L"Happy 21st Birthday", L"foo"); }, nullptr, {kText, kString}},
+    {L"3 pow 4 = ", nullptr, [] { return _op_pow(3, 4); }, {kPow}},
+    {L"3.14159265 pow 3.14159265 = ", nullptr, [] { return _op_pow(3.14159265, 3.14159265); }, {kPow}},
+    {L"3.14159265 pow 2.71828183 = ", nullptr, [] { return _op_pow(3.14159265, 2.71828183); }, {kPow}},
+    {kLineEnd},
+
+    {kBanner}, {kTypeMisuseNotice[0]}, {kTypeMisuseNotice[1]}, {kTypeMisuseNotice[2]}, {kTypeMisuseNotice[3]},
+    {kTypeMisuseNotice[4]}, {kBanner},
+    {L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = ",
+     [](Operands& o) { return _op_contains(o.dwa, 2); }, nullptr, {kArray}},
+    {kLineEnd},
+    {L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ", [](Operands& o) { return _op_contains(o.dwa, 8); }, nullptr, {kArray}},
+    {L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ", [](Operands& o) { return _op_contains(o.dwa, 9); }, nullptr, {kArray}},
+    {L"3.14159265 squared = ", nullptr, [] { return _op_squared(3.14159265); }, {}, L""},
+};
+// clang-format on
+
+// The body's result; in the floor's report, inside one allocation and
+// release of each of the line's carriers, as an evaluation has.
+template <class Body>
+auto Evaluated(const Line& line, bool floor, Body body)
 {
-    CDWordArray dwa;
-    for (DWORD value : {1u, 1u, 2u, 3u, 5u, 8u, 13u, 21u}) {
-        dwa.Add(value);
+    if (!floor) {
+        return body();
     }
-    CString s;
-
-    AppendFixedLines(report, L"Test the operator written the hard way\r\n");
-    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS \"Birth\" = ",
-                     Evaluated<HardTextCarrier, kFloor>([&] { return containshardway(L"Happy Birthday", L"Birth"); }));
-    s = L"Happy Birthday";
-    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ",
-                     Evaluated<HardStringCarrier, kFloor>([&] { return containshardway(s, CString("Birth")); }));
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 2 = ",
-                     Evaluated<HardTextCarrier, kFloor>([&] { return containshardway(L"Happy 21st Birthday", 2); }));
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 21 = ",
-                     Evaluated<HardTextCarrier, kFloor>([&] { return containshardway(L"Happy 21st Birthday", 21); }));
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
-                     Evaluated<HardTextCarrier, kFloor>(
-                         [&] { return containshardway(L"Happy 21st Birthday", 1234567890); }));
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ",
-                     Evaluated<HardTextCarrier, kFloor>(
-                         [&] { return containshardway(L"Happy 21st Birthday", L"foo"); }));
-    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ",
-                     Evaluated<HardArrayCarrier, kFloor>([&] { return containshardway(dwa, 8); }));
-    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ",
-                     Evaluated<HardArrayCarrier, kFloor>([&] { return containshardway(dwa, 9); }));
-    report += kLineEnd;
-
-    AppendFixedLines(report, L"Test the easy way\r\n");
-    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS \"Birth\" = ",
-                     ContainsInString<kFloor>(L"Happy Birthday", L"Birth"));
-    s = L"Happy Birthday";
-    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ",
-                     Evaluated<StringCarrier, kFloor>([&] { return _op_contains(s, CString("Birth")); }));
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 2 = ",
-                     ContainsInString<kFloor>(L"Happy 21st Birthday", 2));
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 21 = ",
-                     ContainsInString<kFloor>(L"Happy 21st Birthday", 21));
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
-                     ContainsInString<kFloor>(L"Happy 21st Birthday", 1234567890));
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ",
-                     ContainsInString<kFloor>(L"Happy 21st Birthday", L"foo"));
-    AppendNumberLine(report, s, L"3 pow 4 = ", Evaluated<PowCarrier, kFloor>([&] { return _op_pow(3, 4); }));
-    AppendNumberLine(report, s, L"3.14159265 pow 3.14159265 = ",
-                     Evaluated<PowCarrier, kFloor>([&] { return _op_pow(3.14159265, 3.14159265); }));
-    AppendNumberLine(report, s, L"3.14159265 pow 2.71828183 = ",
-                     Evaluated<PowCarrier, kFloor>([&] { return _op_pow(3.14159265, 2.71828183); }));
-    report += kLineEnd;
-
-    report += kBanner;
-    for (const wchar_t* line : kTypeMisuseNotice) {
-        report += line;
+    void* storage[kMostCarriers] = {};
+    for (std::size_t index = 0; index < kMostCarriers && line.carriers[index] != 0; ++index) {
+        storage[index] = ::operator new(line.carriers[index]);
+        allocationSink = storage[index];
     }
-    report += kBanner;
-    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = ",
-                     Evaluated<ArrayCarrier, kFloor>([&] { return _op_contains(dwa, 2); }));
-    report += kLineEnd;
-    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ",
-                     Evaluated<ArrayCarrier, kFloor>([&] { return _op_contains(dwa, 8); }));
-    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ",
-                     Evaluated<ArrayCarrier, kFloor>([&] { return _op_contains(dwa, 9); }));
-    AppendNumberLine(report, s, L"3.14159265 squared = ", _op_squared(3.14159265), L"");
+    const auto result = body();
+    for (void* block : storage) {
+        if (block != nullptr) {
+            ::operator delete(block);
+        }
+    }
+    return result;
+}
+
+// The report of AppendDemonstrationReport, line for line, from kReport;
+// floor adds each carrier's allocation and release.
+void AppendDirectReport(CString& report, bool floor)
+{
+    Operands operands;
+    for (DWORD value : kReportArray) {
+        operands.dwa.Add(value);
+    }
+    for (const Line& line : kReport) {
+        if (line.result != nullptr) {
+            AppendResultLine(report, line.text, Evaluated(line, floor, [&] { return line.result(operands); }));
+        } else if (line.number != nullptr) {
+            AppendNumberLine(report, operands.s, line.text, Evaluated(line, floor, line.number), line.end);
+        } else {
+            report += line.text;
+        }
+    }
 }
 
 } // namespace
@@ -143,12 +170,12 @@ __attribute__((noinline)) void BuildNamed(CString& report)
 
 __attribute__((noinline)) void BuildDirect(CString& report)
 {
-    AppendDirectReport<false>(report);
+    AppendDirectReport(report, false);
 }
 
 __attribute__((noinline)) void BuildFloor(CString& report)
 {
-    AppendDirectReport<true>(report);
+    AppendDirectReport(report, true);
 }
 
 int main(int argc, char** argv)

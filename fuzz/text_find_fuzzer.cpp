@@ -45,19 +45,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const bool soughtOccurs = ExpectedFind(seen, sought, 0) != -1;
-    ForEachRow(kTextInTextRows, [&](const auto& row) {
-        if (row.contains(text, sought) != soughtOccurs) {
-            FuzzFailure(std::string(row.expression) + " with text " + Printable(text) + " and sought " +
-                        Printable(sought) + " gave " + (soughtOccurs ? "false" : "true"));
+    CString string(text);
+    const auto checkText = [&](const auto& row, auto&& left) {
+        if (row.contains(left, sought) != soughtOccurs) {
+            FuzzFailure(std::string(row.name) + " with text " + Printable(text) + " and sought " + Printable(sought) +
+                        " gave " + (soughtOccurs ? "false" : "true"));
         }
-    });
+    };
+    ForEachRow(kTextInTextRows, [&](const auto& row) { checkText(row, text); });
+    ForEachRow(kTextInStringRows, [&](const auto& row) { checkText(row, string); });
 
     const bool numberOccurs = seen.find(std::to_wstring(number)) != std::wstring::npos;
-    ForEachRow(kNumberInTextRows, [&](const auto& row) {
-        if (row.contains(text, number) != numberOccurs) {
-            FuzzFailure(std::string(row.expression) + " with text " + Printable(text) + " and number " +
+    const auto checkNumber = [&](const auto& row, auto&& left) {
+        if (row.contains(left, number) != numberOccurs) {
+            FuzzFailure(std::string(row.name) + " with text " + Printable(text) + " and number " +
                         std::to_string(number) + " gave " + (numberOccurs ? "false" : "true"));
         }
-    });
+    };
+    ForEachRow(kNumberInTextRows, [&](const auto& row) { checkNumber(row, text); });
+    ForEachRow(kNumberInStringRows, [&](const auto& row) { checkNumber(row, string); });
     return 0;
 }

@@ -5,7 +5,7 @@
 void AppendDemonstrationReport(CString& report)
 {
     CDWordArray dwa;
-    for (DWORD value : {1u, 1u, 2u, 3u, 5u, 8u, 13u, 21u}) {
+    for (DWORD value : kReportArray) {
         dwa.Add(value);
     }
     CString s;

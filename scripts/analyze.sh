@@ -1,48 +1,38 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own sources: clang-tidy (.clang-tidy) and
 # cppcheck (cppcheck-suppressions.txt), over the files that the native build
-# compiles and the fuzz targets, with the flags from their
-# compile_commands.json. Exits non-zero on any finding.
+# compiles and the fuzz targets, each with the compile_commands.json that its
+# build exports: the native sources as the clang build compiles them, the
+# fuzz targets as the fuzz build does. Exits non-zero on any finding.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-for preset in native fuzz; do
+for preset in native-clang fuzz; do
   if [ ! -f "build/$preset/compile_commands.json" ]; then
     cmake --preset "$preset" >/dev/null || exit 1
   fi
 done
 
-# One database: every file of the native build but the benchmarks (whose
-# registry owns what they register, which the analyzer cannot see), and the
-# fuzz targets as the fuzz build compiles them. Options that only g++ knows
-# are left out for clang-tidy.
-mkdir -p build/analysis
-/usr/bin/python3 - build/native/compile_commands.json build/fuzz/compile_commands.json \
-  >build/analysis/compile_commands.json <<'EOF'
-import json, sys
-GCC_ONLY = [" -fno-allocation-dce"]
-native = [entry for entry in json.load(open(sys.argv[1])) if "/bench/" not in entry["file"]]
-for entry in native:
-    for option in GCC_ONLY:
-        entry["command"] = entry["command"].replace(option, "")
-fuzz = [entry for entry in json.load(open(sys.argv[2])) if "/fuzz/" in entry["file"]]
-json.dump(native + fuzz, sys.stdout, indent=1)
-EOF
-mapfile -t files < <(/usr/bin/python3 -c 'import json, sys
-for entry in json.load(open(sys.argv[1])): print(entry["file"])' build/analysis/compile_commands.json)
+# Which files of each database are analysed (Python regular expressions, as
+# run-clang-tidy takes them): the native build's but the benchmarks, whose
+# registry owns what they register, which the analyzer cannot see; the fuzz
+# build's fuzz targets.
+native_files='^(?!.*/bench/)'
+fuzz_files='/fuzz/[^/]*$'
 jobs=${QUORBIX_JOBS:-$(nproc)}
 failed=0
 
-# run_clang_tidy LABEL DATABASE_FOLDER [OPTION...]: clang-tidy through
-# run-clang-tidy, on every file of the database in parallel; each file's
-# findings come out together.
+# run_clang_tidy LABEL DATABASE_FOLDER FILES [OPTION...]: clang-tidy through
+# run-clang-tidy, on the files of the database that match FILES, in
+# parallel; each file's findings come out together.
 run_clang_tidy() {
-  local label=$1 database=$2
-  shift 2
-  echo "$label: $(/usr/bin/python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' \
-    "$database/compile_commands.json") files"
-  run-clang-tidy -p "$database" -quiet -j "$jobs" "$@" 2>&1 |
+  local label=$1 database=$2 filter=$3
+  shift 3
+  echo "$label: $(/usr/bin/python3 -c 'import json, re, sys
+print(sum(1 for entry in json.load(open(sys.argv[1])) if re.search(sys.argv[2], entry["file"])))' \
+    "$database/compile_commands.json" "$filter") files"
+  run-clang-tidy -p "$database" -quiet -j "$jobs" "$@" "$filter" 2>&1 |
     sed -e 's/\x1b\[[0-9;]*m//g' -e "s|$root/||g" |
     grep -v -e 'warnings\? generated\.$' -e '^clang-tidy' -e '^Running clang-tidy' -e '^Applying fixes' -e '^$'
   if [ "${PIPESTATUS[0]}" -eq 0 ]; then
@@ -53,19 +43,30 @@ run_clang_tidy() {
   fi
 }
 
-run_clang_tidy clang-tidy build/analysis
+run_clang_tidy clang-tidy build/native-clang "$native_files"
+run_clang_tidy "clang-tidy (fuzz)" build/fuzz "$fuzz_files"
 
-echo "cppcheck: ${#files[@]} files"
-if ! cppcheck --project=build/analysis/compile_commands.json --quiet -j "$jobs" \
-  --enable=warning,style,performance,portability,information --library=googletest \
-  --suppressions-list=cppcheck-suppressions.txt \
-  --inline-suppr --error-exitcode=1 \
-  --template='{file}:{line}: {severity}: {message} [{id}]'; then
-  echo "cppcheck: findings"
-  failed=1
-else
-  echo "cppcheck: clean"
-fi
+# run_cppcheck LABEL DATABASE_FOLDER [OPTION...]
+run_cppcheck() {
+  local label=$1 database=$2
+  shift 2
+  echo "$label: $database/compile_commands.json"
+  if ! cppcheck --project="$database/compile_commands.json" --quiet -j "$jobs" \
+    --enable=warning,style,performance,portability,information --library=googletest \
+    --suppressions-list=cppcheck-suppressions.txt \
+    --inline-suppr --error-exitcode=1 \
+    --template='{file}:{line}: {severity}: {message} [{id}]' "$@"; then
+    echo "$label: findings"
+    failed=1
+  else
+    echo "$label: clean"
+  fi
+}
+
+run_cppcheck cppcheck build/native-clang "-i$root/bench"
+# Over the fuzz targets alone, the suppressions of the rest of the tree find
+# nothing to suppress.
+run_cppcheck "cppcheck (fuzz)" build/fuzz "--file-filter=fuzz/*" --suppress=unmatchedSuppression
 
 # The Windows-only sources, which no native build compiles: clang-tidy as a
 # 32-bit Windows compiler over mingw's headers, and cppcheck as a Windows
@@ -99,7 +100,7 @@ sources, flags = sys.argv[2:split], sys.argv[split + 1:]
 json.dump([{"directory": root, "file": f"{root}/{source}", "arguments": ["clang++", *flags, "-c", source]}
            for source in sources], sys.stdout, indent=1)
 EOF
-run_clang_tidy "clang-tidy (Windows)" build/analysis-windows -checks=-performance-no-int-to-ptr
+run_clang_tidy "clang-tidy (Windows)" build/analysis-windows . -checks=-performance-no-int-to-ptr
 
 echo "cppcheck (Windows): ${#windows_sources[@]} files"
 if ! cppcheck --quiet -j "$jobs" --platform=win32W --library=windows --library=googletest \

@@ -1,26 +1,25 @@
 // What the contains operators answer: one table of cases, each run through
-// the hand-written operator and the generated one where the row says that
-// they take it, with the left operand named and as a temporary, and with the
-// sought text also as a CString.
-#include "operators/Contains.h"
-#include "operators/ContainsHardWay.h"
+// every row of fuzz/ContainsRows.h that takes its operands: a text left
+// operand as text and as a string, named and temporary, the sought text also
+// as a CString, an array named and temporary.
+#include "fuzz/ContainsRows.h"
 
 #include "tests/support/TestArrays.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
 
-enum class Pair { TextInText, NumberInText, TextInString, NumberInString, ValueInArray };
-enum class Takes { Both, GeneratedOnly };
+enum class Operands { TextInText, NumberInText, ValueInArray };
 
 struct ContainsCase { // NOLINT(clang-analyzer-optin.performance.Padding): fields in the order of the columns below
-    Pair pair;
-    Takes takes;
+    Operands operands;
     const wchar_t* text; // the left text, or the left string's text
     const wchar_t* sought;
     int number;
@@ -30,130 +29,120 @@ struct ContainsCase { // NOLINT(clang-analyzer-optin.performance.Padding): field
 
 void PrintTo(const ContainsCase& c, std::ostream* os)
 {
-    *os << "pair " << static_cast<int>(c.pair) << ", text " << testing::PrintToString(c.text) << ", sought "
-        << testing::PrintToString(c.sought) << ", number " << c.number << ", array "
+    *os << "operands " << static_cast<int>(c.operands) << ", text " << testing::PrintToString(c.text)
+        << ", sought " << testing::PrintToString(c.sought) << ", number " << c.number << ", array "
         << testing::PrintToString(c.array);
 }
 
-const std::vector<DWORD> kFibonacci = {1, 1, 2, 3, 5, 8, 13, 21};
+const std::vector<DWORD> kReport(std::begin(kReportArray), std::end(kReportArray));
 
-// pair                  operators            left text                sought       number      array        expected
+// operands               left text                sought        number      array        expected
 const ContainsCase kContainsCases[] = {
-    {Pair::TextInText,     Takes::Both,          L"Happy Birthday",       L"Birth",     0,          {},          true},
-    {Pair::TextInText,     Takes::Both,          L"Happy 21st Birthday",  L"foo",       0,          {},          false},
-    {Pair::TextInText,     Takes::Both,          L"Happy Birthday",       L"birth",     0,          {},          false}, // case-sensitive
-    {Pair::TextInText,     Takes::Both,          L"Happy Birthday",       L"Happy Birthday", 0,     {},          true},
-    {Pair::TextInText,     Takes::Both,          L"Happy Birthday",       L"Happy Birthday!", 0,    {},          false},
-    {Pair::TextInText,     Takes::Both,          L"Happy Birthday",       L"",          0,          {},          true},  // empty is in every text
-    {Pair::TextInText,     Takes::Both,          L"",                     L"",          0,          {},          true},
-    {Pair::TextInText,     Takes::Both,          nullptr,                 L"",          0,          {},          true},  // null text counts as empty
-    {Pair::TextInText,     Takes::Both,          nullptr,                 L"a",         0,          {},          false},
-    {Pair::TextInText,     Takes::Both,          L"Happy Birthday",       nullptr,      0,          {},          false}, // null sought is never found
-    {Pair::TextInText,     Takes::Both,          L"",                     nullptr,      0,          {},          false},
-    {Pair::NumberInText,   Takes::Both,          L"Happy 21st Birthday",  nullptr,      2,          {},          true},  // inside "21st"
-    {Pair::NumberInText,   Takes::Both,          L"Happy 21st Birthday",  nullptr,      21,         {},          true},
-    {Pair::NumberInText,   Takes::Both,          L"Happy 21st Birthday",  nullptr,      1234567890, {},          false},
-    {Pair::NumberInText,   Takes::Both,          L"Happy 21st Birthday",  nullptr,      0,          {},          false},
-    {Pair::NumberInText,   Takes::Both,          L"x0y",                  nullptr,      0,          {},          true},
-    {Pair::NumberInText,   Takes::Both,          L"a-5b",                 nullptr,      -5,         {},          true},  // sought with its minus sign
-    {Pair::NumberInText,   Takes::Both,          L"a 5b",                 nullptr,      -5,         {},          false},
-    {Pair::NumberInText,   Takes::Both,          L"a-5b",                 nullptr,      5,          {},          true},
-    {Pair::NumberInText,   Takes::Both,          L"4294967295",           nullptr,      -1,         {},          false}, // decimal text of the int
-    {Pair::NumberInText,   Takes::Both,          L"007",                  nullptr,      7,          {},          true},
-    {Pair::NumberInText,   Takes::Both,          L"min -2147483648",      nullptr,      INT_MIN,    {},          true},
-    {Pair::NumberInText,   Takes::Both,          L"min 2147483648",       nullptr,      INT_MIN,    {},          false},
-    {Pair::NumberInText,   Takes::Both,          L"",                     nullptr,      1,          {},          false},
-    {Pair::NumberInText,   Takes::Both,          nullptr,                 nullptr,      0,          {},          false},
-    {Pair::TextInString,   Takes::Both,          L"Happy Birthday",       L"Birth",     0,          {},          true},
-    {Pair::TextInString,   Takes::Both,          L"Happy Birthday",       L"day!",      0,          {},          false},
-    {Pair::TextInString,   Takes::Both,          L"Happy Birthday",       L"birth",     0,          {},          false},
-    {Pair::TextInString,   Takes::Both,          L"",                     L"",          0,          {},          true},
-    {Pair::TextInString,   Takes::Both,          L"Happy Birthday",       nullptr,      0,          {},          false},
-    {Pair::NumberInString, Takes::GeneratedOnly, L"Happy 21st Birthday",  nullptr,      21,         {},          true},
-    {Pair::NumberInString, Takes::GeneratedOnly, L"Happy 21st Birthday",  nullptr,      2,          {},          true},
-    {Pair::NumberInString, Takes::GeneratedOnly, L"Happy 21st Birthday",  nullptr,      1234567890, {},          false},
-    {Pair::NumberInString, Takes::GeneratedOnly, L"Happy 21st Birthday",  nullptr,      -21,        {},          false},
-    {Pair::NumberInString, Takes::GeneratedOnly, L"min -2147483648",      nullptr,      INT_MIN,    {},          true},
-    {Pair::NumberInString, Takes::GeneratedOnly, L"",                     nullptr,      0,          {},          false},
-    {Pair::ValueInArray,   Takes::Both,          nullptr,                 nullptr,      8,          kFibonacci,  true},
-    {Pair::ValueInArray,   Takes::Both,          nullptr,                 nullptr,      9,          kFibonacci,  false},
-    {Pair::ValueInArray,   Takes::Both,          nullptr,                 nullptr,      1,          kFibonacci,  true},  // held twice
-    {Pair::ValueInArray,   Takes::Both,          nullptr,                 nullptr,      21,         kFibonacci,  true},  // only at the end
-    {Pair::ValueInArray,   Takes::Both,          nullptr,                 nullptr,      0,          kFibonacci,  false},
-    {Pair::ValueInArray,   Takes::Both,          nullptr,                 nullptr,      -1,         kFibonacci,  false},
-    {Pair::ValueInArray,   Takes::Both,          nullptr,                 nullptr,      -1,         {7, 4294967295u}, true}, // equal as 32-bit values
-    {Pair::ValueInArray,   Takes::Both,          nullptr,                 nullptr,      1,          {4294967295u}, false},
-    {Pair::ValueInArray,   Takes::Both,          nullptr,                 nullptr,      0,          {},          false},
+    {Operands::TextInText,    L"Happy Birthday",       L"Birth",     0,          {},          true},
+    {Operands::TextInText,    L"Happy 21st Birthday",  L"foo",       0,          {},          false},
+    {Operands::TextInText,    L"Happy Birthday",       L"birth",     0,          {},          false}, // case-sensitive
+    {Operands::TextInText,    L"Happy Birthday",       L"Happy Birthday", 0,     {},          true},
+    {Operands::TextInText,    L"Happy Birthday",       L"Happy Birthday!", 0,    {},          false},
+    {Operands::TextInText,    L"Happy Birthday",       L"",          0,          {},          true},  // empty is in every text
+    {Operands::TextInText,    L"",                     L"",          0,          {},          true},
+    {Operands::TextInText,    nullptr,                 L"",          0,          {},          true},  // null text counts as empty
+    {Operands::TextInText,    nullptr,                 L"a",         0,          {},          false},
+    {Operands::TextInText,    L"Happy Birthday",       nullptr,      0,          {},          false}, // null sought is never found
+    {Operands::TextInText,    L"",                     nullptr,      0,          {},          false},
+    {Operands::NumberInText,  L"Happy 21st Birthday",  nullptr,      2,          {},          true},  // inside "21st"
+    {Operands::NumberInText,  L"Happy 21st Birthday",  nullptr,      21,         {},          true},
+    {Operands::NumberInText,  L"Happy 21st Birthday",  nullptr,      1234567890, {},          false},
+    {Operands::NumberInText,  L"Happy 21st Birthday",  nullptr,      0,          {},          false},
+    {Operands::NumberInText,  L"x0y",                  nullptr,      0,          {},          true},
+    {Operands::NumberInText,  L"a-5b",                 nullptr,      -5,         {},          true},  // sought with its minus sign
+    {Operands::NumberInText,  L"a 5b",                 nullptr,      -5,         {},          false},
+    {Operands::NumberInText,  L"a-5b",                 nullptr,      5,          {},          true},
+    {Operands::NumberInText,  L"4294967295",           nullptr,      -1,         {},          false}, // decimal text of the int
+    {Operands::NumberInText,  L"007",                  nullptr,      7,          {},          true},
+    {Operands::NumberInText,  L"min -2147483648",      nullptr,      INT_MIN,    {},          true},
+    {Operands::NumberInText,  L"min 2147483648",       nullptr,      INT_MIN,    {},          false},
+    {Operands::NumberInText,  L"",                     nullptr,      1,          {},          false},
+    {Operands::NumberInText,  nullptr,                 nullptr,      0,          {},          false},
+    {Operands::TextInText,    L"Happy Birthday",       L"day!",      0,          {},          false},
+    {Operands::NumberInText,  L"Happy 21st Birthday",  nullptr,      -21,        {},          false},
+    {Operands::NumberInText,  L"",                     nullptr,      0,          {},          false},
+    {Operands::ValueInArray,  nullptr,                 nullptr,      8,          kReport,     true},
+    {Operands::ValueInArray,  nullptr,                 nullptr,      9,          kReport,     false},
+    {Operands::ValueInArray,  nullptr,                 nullptr,      1,          kReport,     true},  // held twice
+    {Operands::ValueInArray,  nullptr,                 nullptr,      21,         kReport,     true},  // only at the end
+    {Operands::ValueInArray,  nullptr,                 nullptr,      0,          kReport,     false},
+    {Operands::ValueInArray,  nullptr,                 nullptr,      -1,         kReport,     false},
+    {Operands::ValueInArray,  nullptr,                 nullptr,      -1,         {7, 4294967295u}, true}, // equal as 32-bit values
+    {Operands::ValueInArray,  nullptr,                 nullptr,      1,          {4294967295u}, false},
+    {Operands::ValueInArray,  nullptr,                 nullptr,      0,          {},          false},
 };
 
-// Each way of writing the row's expression with the hand-written operator,
-// and what it gave.
-std::vector<bool> HandWritten(const ContainsCase& c)
+// What each row that takes the case's operands gave, and which row it was.
+struct Answer {
+    std::string row;
+    bool result;
+    bool operator==(const Answer&) const = default;
+};
+
+void PrintTo(const Answer& answer, std::ostream* os)
 {
-    CString string(c.text);
-    CDWordArray array = ArrayOf(c.array);
-    switch (c.pair) {
-    case Pair::TextInText:
-        if (c.sought == nullptr) {
-            return {c.text CONTAINS_HARDWAY c.sought};
-        }
-        return {c.text CONTAINS_HARDWAY c.sought, c.text CONTAINS_HARDWAY CString(c.sought)};
-    case Pair::NumberInText:
-        return {c.text CONTAINS_HARDWAY c.number};
-    case Pair::TextInString:
-        if (c.sought == nullptr) {
-            return {string CONTAINS_HARDWAY c.sought, CString(c.text) CONTAINS_HARDWAY c.sought};
-        }
-        return {string CONTAINS_HARDWAY c.sought, CString(c.text) CONTAINS_HARDWAY c.sought,
-                string CONTAINS_HARDWAY CString(c.sought)};
-    case Pair::NumberInString:
-        break;
-    case Pair::ValueInArray:
-        return {array CONTAINS_HARDWAY c.number, ArrayOf(c.array) CONTAINS_HARDWAY c.number};
-    }
-    return {};
+    *os << answer.row << ": " << (answer.result ? "true" : "false");
 }
 
-std::vector<bool> Generated(const ContainsCase& c)
+std::vector<Answer> Answers(const ContainsCase& c)
 {
+    std::vector<Answer> answers;
+    const auto answer = [&](const auto& row, const char* form, bool result) {
+        answers.push_back({std::string(row.name) + ", " + form, result});
+    };
     CString string(c.text);
-    CDWordArray array = ArrayOf(c.array);
-    switch (c.pair) {
-    case Pair::TextInText:
-        if (c.sought == nullptr) {
-            return {c.text CONTAINS c.sought};
-        }
-        return {c.text CONTAINS c.sought, c.text CONTAINS CString(c.sought)};
-    case Pair::NumberInText:
-        return {c.text CONTAINS c.number};
-    case Pair::TextInString:
-        if (c.sought == nullptr) {
-            return {string CONTAINS c.sought, CString(c.text) CONTAINS c.sought};
-        }
-        return {string CONTAINS c.sought, CString(c.text) CONTAINS c.sought, string CONTAINS CString(c.sought)};
-    case Pair::NumberInString:
-        return {string CONTAINS c.number, CString(c.text) CONTAINS c.number};
-    case Pair::ValueInArray:
-        return {array CONTAINS static_cast<DWORD>(c.number), ArrayOf(c.array) CONTAINS static_cast<DWORD>(c.number)};
+    switch (c.operands) {
+    case Operands::TextInText:
+        ForEachRow(kTextInTextRows, [&](const auto& row) {
+            answer(row, "text", row.contains(c.text, c.sought));
+            if (c.sought != nullptr) { // a CString of a null text is empty, and so found
+                answer(row, "sought as CString", row.contains(c.text, CString(c.sought)));
+            }
+        });
+        ForEachRow(kTextInStringRows, [&](const auto& row) {
+            answer(row, "named", row.contains(string, c.sought));
+            answer(row, "temporary", row.contains(CString(c.text), c.sought));
+            if (c.sought != nullptr) {
+                answer(row, "sought as CString", row.contains(string, CString(c.sought)));
+            }
+        });
+        break;
+    case Operands::NumberInText:
+        ForEachRow(kNumberInTextRows, [&](const auto& row) { answer(row, "text", row.contains(c.text, c.number)); });
+        ForEachRow(kNumberInStringRows, [&](const auto& row) {
+            answer(row, "named", row.contains(string, c.number));
+            answer(row, "temporary", row.contains(CString(c.text), c.number));
+        });
+        break;
+    case Operands::ValueInArray: {
+        CDWordArray array = ArrayOf(c.array);
+        ForEachRow(kValueInArrayRows, [&](const auto& row) {
+            answer(row, "named", row.contains(array, static_cast<DWORD>(c.number)));
+            answer(row, "temporary", row.contains(ArrayOf(c.array), static_cast<DWORD>(c.number)));
+        });
+        break;
     }
-    return {};
+    }
+    return answers;
 }
 
 class ContainsCases : public testing::TestWithParam<ContainsCase> {};
 
-TEST_P(ContainsCases, EveryOperatorThatTakesTheRowGivesItsResult)
+TEST_P(ContainsCases, EveryRowThatTakesTheOperandsGivesTheCaseResult)
 {
     const ContainsCase& c = GetParam();
-    const std::vector<bool> generated = Generated(c);
-    ASSERT_FALSE(generated.empty());
-    EXPECT_EQ(generated, std::vector<bool>(generated.size(), c.expected)) << "generated";
-    const std::vector<bool> handWritten = HandWritten(c);
-    if (c.takes == Takes::Both) {
-        ASSERT_FALSE(handWritten.empty());
-        EXPECT_EQ(handWritten, std::vector<bool>(handWritten.size(), c.expected)) << "hand-written";
-    } else {
-        EXPECT_TRUE(handWritten.empty());
+    std::vector<Answer> answers = Answers(c);
+    ASSERT_FALSE(answers.empty());
+    std::vector<Answer> expected = answers;
+    for (Answer& answer : expected) {
+        answer.result = c.expected;
     }
+    EXPECT_EQ(answers, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ContainsCases, testing::ValuesIn(kContainsCases));
@@ -172,7 +161,7 @@ TEST(Contains, CharacterRightOperandIsSoughtAsTheDecimalTextOfItsCode)
 TEST(Contains, LeftOperandsAreOnlyRead)
 {
     CString string(L"Happy 21st Birthday");
-    CDWordArray array = ArrayOf(kFibonacci);
+    CDWordArray array = Fibonacci();
     EXPECT_TRUE(string CONTAINS L"21st");
     EXPECT_TRUE(string CONTAINS 21);
     EXPECT_TRUE(string CONTAINS_HARDWAY L"21st");
@@ -181,7 +170,7 @@ TEST(Contains, LeftOperandsAreOnlyRead)
     EXPECT_EQ(string, L"Happy 21st Birthday");
     ASSERT_EQ(array.GetSize(), 8);
     for (int index = 0; index < 8; ++index) {
-        EXPECT_EQ(array[index], kFibonacci[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(array[index], kReportArray[index]);
     }
 }
 

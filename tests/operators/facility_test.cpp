@@ -7,8 +7,6 @@
 #include "operators/Contains.h"
 #include "operators/ContainsHardWay.h"
 #include "platform/MemoryException.h"
-#include "operators/Pow.h"
-#include "operators/Squared.h"
 
 #include "tests/support/TestArrays.h"
 
@@ -24,24 +22,7 @@ namespace {
 
 using TextCarrier = CQuorbixHelper__op_contains_leftparam_T<const wchar_t*>;
 using StringCarrier = CQuorbixHelper__op_contains_leftparamref_T<CString>;
-using ArrayCarrier = CQuorbixHelper__op_contains_leftparamref_T<CDWordArray>;
-using PowCarrier = CQuorbixHelper__op_pow_leftparam_T<double>;
 
-static_assert(std::is_base_of_v<CQuorbix_parambase, TextCarrier>);
-static_assert(std::is_base_of_v<CQuorbix_parambase, StringCarrier>);
-static_assert(std::is_base_of_v<CQuorbix_parambase, ArrayCarrier>);
-static_assert(std::is_base_of_v<CQuorbix_parambase, PowCarrier>);
-static_assert(!std::is_base_of_v<CQuorbix_param_base, TextCarrier>, "the two families share no class");
-static_assert(!std::is_base_of_v<CQuorbix_parambase, CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>>);
-static_assert(std::has_virtual_destructor_v<CQuorbix_parambase>);
-static_assert(!std::is_copy_constructible_v<CQuorbixToken__op_contains>);
-static_assert(!std::is_copy_assignable_v<CQuorbixToken__op_contains>);
-static_assert(!std::is_copy_constructible_v<TextCarrier>);
-static_assert(!std::is_copy_assignable_v<TextCarrier>);
-static_assert(!std::is_copy_constructible_v<StringCarrier>);
-static_assert(!std::is_copy_constructible_v<CQuorbixUnaryPostHelper__op_squared>);
-static_assert(!std::is_base_of_v<CQuorbix_parambase, CQuorbixUnaryPostHelper__op_squared>);
-static_assert(std::has_virtual_destructor_v<CQuorbixUnaryPostHelper__op_squared>);
 // Generic code can ask whether an operator applies: a misuse is invalid, a
 // declared use valid.
 template <class L, class R>

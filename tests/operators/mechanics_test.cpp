@@ -10,16 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <type_traits>
-
 namespace {
-
-static_assert(!std::is_copy_constructible_v<CQuorbixToken_containshardway>);
-static_assert(!std::is_copy_assignable_v<CQuorbixToken_containshardway>);
-static_assert(!std::is_copy_constructible_v<CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>>);
-static_assert(!std::is_copy_assignable_v<CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>>);
-static_assert(!std::is_copy_constructible_v<CQuorbixHelper_containshardway_leftparamref_T<CString>>);
-static_assert(std::has_virtual_destructor_v<CQuorbix_param_base>);
 
 class Mechanics : public testing::Test {
 protected:

@@ -1,7 +1,10 @@
-// Arrays for the tests: any values, or the report's own 1, 1, 2, 3, 5, 8, 13, 21.
+// Arrays for the tests: any values, or the report's own.
 #pragma once
 
 #include "platform/DWordArray.h"
+#include "report/DemonstrationReport.h"
+
+#include <iterator>
 
 #include <vector>
 
@@ -16,5 +19,5 @@ inline CDWordArray ArrayOf(const std::vector<DWORD>& values)
 
 inline CDWordArray Fibonacci()
 {
-    return ArrayOf({1, 1, 2, 3, 5, 8, 13, 21});
+    return ArrayOf({std::begin(kReportArray), std::end(kReportArray)});
 }

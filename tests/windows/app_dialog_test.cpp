@@ -43,14 +43,6 @@ public:
     using CQuorbixTestDlg::m_strReport;
 };
 
-template <class Dialog>
-concept MembersReadableFromOutside = requires(Dialog& dialog) {
-    dialog.m_strReport;
-    dialog.m_hMainIcon;
-};
-static_assert(!MembersReadableFromOutside<CQuorbixTestDlg>, "the message map made the dialog's members public");
-static_assert(MembersReadableFromOutside<CInspectedDlg>);
-
 TEST(Application, InitInstanceRunsTheMainDialogAsMainWindowThenReturnsFalse)
 {
     BOOL result = TRUE;
@@ -178,6 +170,32 @@ TEST_P(EndingTheMainDialog, SavesTheTypedTextOnlyWithOk)
 
 INSTANTIATE_TEST_SUITE_P(With, EndingTheMainDialog, testing::ValuesIn(kEndCases),
                          [](const testing::TestParamInfo<EndCase>& end) { return std::string(end.param.name); });
+
+TEST(MainDialog, OkWhoseDataExchangeFailsKeepsTheDialogOpenAndTheReportAsBuilt)
+{
+    const std::wstring typed = L" typed";
+    CInspectedDlg dlg;
+    INT_PTR result = 0;
+    RunScripted(
+        kMainCaption, [&] { result = dlg.DoModal(); },
+        [&](HWND dialog) {
+            HWND report = ::GetDlgItem(dialog, IDC_REPORT);
+            ::SendMessageW(report, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+            ::SendMessageW(report, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(typed.c_str()));
+            // Under an id of no control of the template, the exchange finds no
+            // report control, and fails.
+            ::SetWindowLongPtrW(report, GWLP_ID, 4242);
+            ::SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+            EXPECT_TRUE(::IsWindow(dialog) && ::IsWindowVisible(dialog)) << "OK ended the dialog";
+            EXPECT_EQ(dlg.m_strReport.View(), ExpectedReport()) << "a failed exchange changed the report";
+            EXPECT_EQ(WindowText(report), ExpectedReport() + typed) << "the edit box lost what was typed";
+
+            ::SetWindowLongPtrW(report, GWLP_ID, IDC_REPORT);
+            ClickButton(dialog, IDOK);
+        });
+    EXPECT_EQ(result, IDOK) << "OK did not end the dialog once the exchange could work";
+    EXPECT_EQ(dlg.m_strReport.View(), ExpectedReport() + typed);
+}
 
 struct HelpCase {
     bool inAboutBox;

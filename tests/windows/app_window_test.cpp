@@ -108,15 +108,10 @@ bool PressCloseBox(HWND window)
 
 HWND VisibleMenuOf(DWORD processId)
 {
-    HWND menu = nullptr;
-    while ((menu = ::FindWindowExW(nullptr, menu, L"#32768", nullptr)) != nullptr) {
-        DWORD owner = 0;
-        ::GetWindowThreadProcessId(menu, &owner);
-        if (owner == processId && ::IsWindowVisible(menu)) {
-            return menu;
-        }
-    }
-    return nullptr;
+    const std::vector<HWND> windows = VisibleWindowsOf(processId);
+    const auto menu = std::find_if(windows.begin(), windows.end(),
+                                   [](HWND window) { return ClassName(window) == L"#32768"; });
+    return menu == windows.end() ? nullptr : *menu;
 }
 
 // Alt+Space opens the system menu; C chooses its Close item.

@@ -27,8 +27,11 @@ int wmain(int argc, wchar_t** argv)
         // In front, with its caption active, and completely painted.
         ::SetForegroundWindow(dialog);
         WaitUntil([&] { return ::GetForegroundWindow() == dialog; });
-        ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        ::Sleep(300);
+        ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+        if (!WaitUntilPainted(dialog)) {
+            std::fprintf(stderr, "quorbix-show: the dialog was not painted\n");
+            return 1;
+        }
         if (!SaveWindowImage(dialog, argv[2])) {
             std::fprintf(stderr, "quorbix-show: cannot save the picture of the dialog\n");
             return 1;
@@ -39,7 +42,10 @@ int wmain(int argc, wchar_t** argv)
         std::fputs("\n", stdout);
         std::fflush(stdout);
 
-        ::SendMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        if (!ClickButton(dialog, IDOK)) {
+            std::fprintf(stderr, "quorbix-show: the dialog has no OK button\n");
+            return 1;
+        }
         const auto exitCode = program.WaitForExit();
         if (!exitCode) {
             std::fprintf(stderr, "quorbix-show: the program did not end after OK\n");

@@ -153,6 +153,36 @@ bool SendKeys(const std::vector<WORD>& keys)
     return ::SendInput(count, inputs.data(), sizeof(INPUT)) == count;
 }
 
+namespace {
+
+bool NothingToPaint(HWND window)
+{
+    if (::GetUpdateRect(window, nullptr, FALSE)) {
+        return false;
+    }
+    for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (::GetUpdateRect(child, nullptr, FALSE)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool WaitUntilPainted(HWND window, DWORD timeout)
+{
+    // A message sent to the window returns once its thread has come back to
+    // its loop, which paints only when nothing else is queued.
+    return WaitUntil(
+        [&] {
+            DWORD_PTR ignored = 0;
+            return ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeout, &ignored) != 0 &&
+                   NothingToPaint(window);
+        },
+        timeout);
+}
+
 HWND FocusOf(HWND window)
 {
     GUITHREADINFO info{};

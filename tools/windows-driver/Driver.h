@@ -60,6 +60,11 @@ bool PressKeys(HWND window, const std::vector<WORD>& keys);
 // (at once for a window of the caller's own process).
 bool WaitUntilIdle(HWND window);
 
+// Waits until window and its controls have nothing left to paint and its
+// thread has handled what was sent to it; false when that did not come
+// within timeout.
+bool WaitUntilPainted(HWND window, DWORD timeout = kWindowTimeout);
+
 // The window of the same thread as window that has the keyboard focus.
 HWND FocusOf(HWND window);
 
