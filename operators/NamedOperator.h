@@ -56,10 +56,10 @@ QUORBIX_EXPANSION_END_
 // a header. The macros may stand in a namespace of the user's, where the
 // bodies then live too.
 
-// Step 2, the token: the keyword's temporary, empty until operator< gives it
-// the carrier, which it deletes at the end of the full expression. A token
-// that already owns a carrier (a named one, moved into a second expression)
-// frees that one first. Step 3 and 4's carriers: the left operand by value
+// Step 2, the token: the keyword's temporary, empty until operator< has it
+// make the carrier (Adopt), which it deletes at the end of the full
+// expression. A token that already owns a carrier (a named one, moved into a
+// second expression) frees that one first, so that nothing leaks. Step 3 and 4's carriers: the left operand by value
 // (m_value, with m_ref referring to it) or by reference (m_ref alone).
 #define QUORBIX_DECLARE_BINARY(N)                                                                           \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
@@ -75,10 +75,12 @@ QUORBIX_EXPANSION_END_
             delete m_pParam;                                                                                \
         }                                                                                                   \
                                                                                                             \
-        template <class Carrier>                                                                            \
-        QUORBIX_CONSTEXPR Carrier&& Adopt(Carrier* carrier)                                                 \
+        template <class Carrier, class... Operand>                                                          \
+        QUORBIX_CONSTEXPR Carrier&& Adopt(Operand&&... operand)                                             \
         {                                                                                                   \
             delete m_pParam;                                                                                \
+            m_pParam = nullptr;                                                                             \
+            Carrier* carrier = new Carrier(std::forward<Operand>(operand)...);                              \
             m_pParam = carrier;                                                                             \
             return std::move(*carrier);                                                                     \
         }                                                                                                   \
@@ -127,7 +129,7 @@ QUORBIX_EXPANSION_END_
     QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<L>&& operator<(                                  \
         typename quorbix::detail::same_type<L, Unused>::type left, CQuorbixToken__op_##N&& token)           \
     {                                                                                                       \
-        return token.Adopt(new CQuorbixHelper__op_##N##_leftparam_T<L>(std::move(left)));                   \
+        return token.Adopt<CQuorbixHelper__op_##N##_leftparam_T<L>>(std::move(left));                       \
     }                                                                                                       \
     QUORBIX_EXPANSION_END_
 
@@ -142,7 +144,7 @@ QUORBIX_EXPANSION_END_
     inline QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                        \
         L& left, CQuorbixToken__op_##N&& token)                                                             \
     {                                                                                                       \
-        return token.Adopt(new CQuorbixHelper__op_##N##_leftparamref_T<L>(left));                           \
+        return token.Adopt<CQuorbixHelper__op_##N##_leftparamref_T<L>>(left);                               \
     }                                                                                                       \
     inline QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                        \
         L&& left, CQuorbixToken__op_##N&& token)                                                            \
@@ -241,8 +243,7 @@ QUORBIX_EXPANSION_END_
     QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>&&    \
     operator<(L&& left, CQuorbixToken__op_##N&& token)                                                      \
     {                                                                                                       \
-        return token.Adopt(new CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>( \
-            left));                                                                                         \
+        return token.Adopt<CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>>(left); \
     }                                                                                                       \
     template <class L, class U>                                                                             \
     QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U&& right)          \
@@ -266,8 +267,8 @@ QUORBIX_EXPANSION_END_
     QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>&& operator<(       \
         L&& left, CQuorbixToken__op_##N&& token)                                                            \
     {                                                                                                       \
-        return token.Adopt(                                                                                 \
-            new CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>(std::forward<L>(left))); \
+        return token.Adopt<CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>>(             \
+            std::forward<L>(left));                                                                         \
     }                                                                                                       \
     template <class L, class U>                                                                             \
     QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U&& right)             \

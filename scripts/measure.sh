@@ -10,6 +10,8 @@
 #   size          QuorbixTest.exe with the size options turned on one at a
 #                 time, what remains of it by library, and the minimal dialog
 #                 program
+#   compile       what 100 uses of a generic operator cost the compilers
+#                 against 100 declared uses and 100 direct calls
 # All of them, or those named as arguments (./scripts/measure.sh size). The
 # raw figures go to build/measure/; scripts/performance.py puts those of the
 # sections run into docs/performance-results.txt, keeping the others' as they
@@ -21,7 +23,7 @@ out=build/measure
 runs=${QUORBIX_STARTUP_RUNS:-10}
 program=build/windows/app/QuorbixTest.exe
 minimal=build/windows/bench/minimal-dialog/minimal-dialog.exe
-all=(operators instructions startup size)
+all=(operators instructions startup size compile)
 chosen=("$@")
 if [ ${#chosen[@]} -eq 0 ]; then chosen=("${all[@]}"); fi
 for section in "${chosen[@]}"; do
@@ -138,6 +140,11 @@ if wanted size; then
   "$root/scripts/size-by-library.py" "build/size/$last/app/QuorbixTest.map" | tee "$out/size-by-library.tsv"
   printf 'minimal-dialog.exe\t%d bytes; %s\n' "$(stripped_size "$minimal")" "$(sections "$minimal")" |
     tee -a "$out/size.txt"
+fi
+
+if wanted compile; then
+  echo "== 5. compile cost: instructions of g++ and clang++ (callgrind) for 100 uses"
+  "$root/bench/compile-cost/compile_cost.sh" "$out/compile-cost" | tee "$out/compile.txt"
 fi
 
 /usr/bin/python3 "$root/scripts/performance.py" gather "$out" "${chosen[@]}"

@@ -38,6 +38,7 @@ OPERATOR_ROWS = [
     ("generated/number_in_string", "`generated/number_in_string`"),
     ("generated/value_in_array", "`generated/value_in_array`"),
     ("pow", "`pow`"),
+    ("generic/value_in_vector", "`generic/value_in_vector` (generic, a `std::vector<DWORD>`)"),
 ]
 # Below this share of its floor in every run, a row's carrier was removed.
 REMOVED_BELOW = 0.8
@@ -126,6 +127,10 @@ def size_lines(directory):
     return lines
 
 
+def compile_lines(directory):
+    return [["compile", *line.split()] for line in (directory / "compile.txt").read_text().splitlines()]
+
+
 # measure.sh's sections: what reads their raw figures, and the kinds of
 # result line that they give.
 SECTIONS = {
@@ -133,6 +138,7 @@ SECTIONS = {
     "instructions": (instruction_lines, {"instructions"}),
     "startup": (startup_lines, {"startup"}),
     "size": (size_lines, {"size-option", "size-program", "section", "library"}),
+    "compile": (compile_lines, {"compile"}),
 }
 
 
@@ -292,11 +298,29 @@ def tools_block(results):
     return f"Measured on {when}; on {cpu}, with " + ", ".join(tools) + ".\n"
 
 
+COMPILE_KINDS = [("direct", "100 direct calls"), ("declared", "100 declared uses"), ("generic", "100 generic uses")]
+
+
+def compile_block(results):
+    counts = {(rest[0], rest[1], rest[2]): int(rest[3]) for kind, *rest in results if kind == "compile"}
+    rows = []
+    for compiler in COMPILERS:
+        for level in ("front-end", "-O2"):
+            direct = counts[(compiler, "direct", level)]
+            cells = [f"{compiler}, {'front end' if level == 'front-end' else '`-O2`'}", f"{direct / 1e6:,.0f} M"]
+            for kind, _label in COMPILE_KINDS[1:]:
+                count = counts[(compiler, kind, level)]
+                cells.append(f"{count / 1e6:,.0f} M ({count / direct:.2f}×, {(count - direct) / 100 / 1e3:,.0f} k a use)")
+            rows.append(cells)
+    return table(["Compiler", "100 direct calls", "100 declared uses", "100 generic uses"], rows)
+
+
 def blocks():
     results = read_results()
     rendered = {"tools": tools_block(results), "instructions": instruction_block(results),
                 "startup": startup_block(results), "size": size_block(results),
-                "sections": section_block(results), "libraries": library_block(results)}
+                "sections": section_block(results), "libraries": library_block(results),
+                "compile": compile_block(results)}
     for compiler in COMPILERS:
         rendered[f"operators {compiler}"] = operator_block(results, compiler)
     return rendered
