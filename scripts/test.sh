@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then runs each workflow preset (configure, build,
 # test): native with g++ and with clang (each test program also under
-# valgrind), native under the sanitizers, the fuzz targets (bounded runs), the
-# Windows build under Wine (in Xvfb); then the static analysis. Exits non-zero
-# when anything fails.
+# valgrind), native under the sanitizers with g++ and with clang, the fuzz
+# targets (bounded runs), the Windows build under Wine (in Xvfb); then the
+# static analysis. Exits non-zero when anything fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -11,7 +11,7 @@ cd "$root"
 "$root/scripts/setup.sh" || exit 1
 
 failed=()
-for preset in native native-clang native-sanitize fuzz windows; do
+for preset in native native-clang native-sanitize native-sanitize-clang fuzz windows; do
   echo "== $preset"
   started=$SECONDS
   if [ "$preset" = windows ]; then
