@@ -281,7 +281,8 @@ std::size_t IntegerDigits(long double magnitude)
 // writes, so that a small number asks for a small buffer.
 std::size_t FloatingBound(const Conversion& conversion)
 {
-    const long double value = conversion.kind == ArgumentKind::LongDouble ? conversion.longReal : conversion.real;
+    const long double value =
+        conversion.kind == ArgumentKind::LongDouble ? conversion.longReal : static_cast<long double>(conversion.real);
     const auto precision = static_cast<std::size_t>(conversion.precision == -1 ? 6 : conversion.precision);
     // The sign, the point, an exponent of up to five digits and its sign,
     // msvcrt's "1.#INF" and its kind.
