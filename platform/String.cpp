@@ -130,9 +130,10 @@ bool Classify(Conversion& conversion)
 }
 
 // Reads a format front to back, literal text and conversions, taking the
-// conversions' arguments from its own copy of them. A malformed or
-// unsupported specification, and a width or precision over the cap, throw
-// CInvalidArgException at once.
+// conversions' arguments from its own copy of them. It stops at a malformed
+// or unsupported specification and at a width or precision over the cap,
+// before it reads any further; the caller throws, once its arguments are
+// ended (a refusal costs what one throw from there does).
 class FormatReader {
 public:
     FormatReader(const wchar_t* format, std::va_list arguments) : m_position(format)
@@ -160,15 +161,19 @@ public:
         return {start, static_cast<std::size_t>(m_position - start)};
     }
 
-    Conversion NextConversion()
+    // The next conversion, or false when Format does not take it (Refusal()
+    // says why).
+    bool NextConversion(Conversion& conversion)
     {
         ++m_position; // the %
-        Conversion conversion;
         while (IsIn(*m_position, kFlagCharacters)) {
             conversion.flags |= FlagOf(*m_position++);
         }
         const bool widthArgument = *m_position == L'*';
         conversion.width = Number();
+        if (m_refusal != nullptr) {
+            return false;
+        }
         if (widthArgument && conversion.width < 0) { // left aligned
             conversion.flags |= kLeft;
             conversion.width = -conversion.width;
@@ -177,6 +182,9 @@ public:
             ++m_position;
             const bool precisionArgument = *m_position == L'*';
             const long precision = Number();
+            if (m_refusal != nullptr) {
+                return false;
+            }
             // A negative * precision is none; a point alone is zero.
             conversion.precision = precision >= 0 ? precision : (precisionArgument ? -1 : 0);
         }
@@ -186,11 +194,14 @@ public:
             ++m_position;
         }
         if (!Classify(conversion)) {
-            throw CInvalidArgException(kCannotExpand);
+            m_refusal = kCannotExpand;
+            return false;
         }
         TakeArgument(conversion);
-        return conversion;
+        return true;
     }
+
+    const char* Refusal() const { return m_refusal; }
 
 private:
     static unsigned FlagOf(wchar_t flag)
@@ -205,7 +216,7 @@ private:
             ++m_position;
             const long value = va_arg(m_arguments, int);
             if (value > kLongestResult || value < -kLongestResult) {
-                throw CInvalidArgException(kWidthTooLong);
+                m_refusal = kWidthTooLong;
             }
             return value;
         }
@@ -216,7 +227,8 @@ private:
         while (*m_position >= L'0' && *m_position <= L'9') {
             value = value * 10 + (*m_position++ - L'0');
             if (value > kLongestResult) {
-                throw CInvalidArgException(kWidthTooLong);
+                m_refusal = kWidthTooLong;
+                return 0;
             }
         }
         return value;
@@ -269,6 +281,7 @@ private:
 
     const wchar_t* m_position;
     std::va_list m_arguments;
+    const char* m_refusal = nullptr;
 };
 
 // Digits before the decimal point of magnitude, or one more.
@@ -342,16 +355,26 @@ std::size_t ConversionBound(const Conversion& conversion)
     return std::max(content, static_cast<std::size_t>(std::max(conversion.width, 0L)));
 }
 
-// Characters that the whole result can take at most, or a throw when that
-// is over the cap; stops reading once it is.
-std::size_t ResultBound(const wchar_t* format, std::va_list arguments)
+// Characters that the whole result can take at most; 0 and why in refusal
+// when Format does not take the format or the bound is over the cap (it
+// stops reading there).
+std::size_t ResultBound(const wchar_t* format, std::va_list arguments, const char*& refusal)
 {
     FormatReader reader(format, arguments);
     std::size_t bound = 0;
     while (!reader.AtEnd()) {
-        bound += reader.AtConversion() ? ConversionBound(reader.NextConversion()) : reader.Literal().size();
+        Conversion conversion;
+        if (!reader.AtConversion()) {
+            bound += reader.Literal().size();
+        } else if (reader.NextConversion(conversion)) {
+            bound += ConversionBound(conversion);
+        } else {
+            refusal = reader.Refusal();
+            return 0;
+        }
         if (bound > CString::kLongestFormatResult) {
-            throw CInvalidArgException(kResultTooLong);
+            refusal = kResultTooLong;
+            return 0;
         }
     }
     return bound;
@@ -456,12 +479,12 @@ int PrintConversion(wchar_t* out, std::size_t room, const Conversion& conversion
                                                        : PrintOne(out, room, specification, conversion.real);
 }
 
-// Writes the result, which takes at most size - 1 characters, into buffer:
-// its length.
-std::size_t Expand(wchar_t* buffer, std::size_t size, const wchar_t* format, std::va_list arguments)
+// Writes the result of a format that ResultBound took, at most size - 1
+// characters, into buffer; false when a conversion fails.
+bool Expand(wchar_t* buffer, std::size_t size, const wchar_t* format, std::va_list arguments, std::size_t& length)
 {
     FormatReader reader(format, arguments);
-    std::size_t length = 0;
+    length = 0;
     while (!reader.AtEnd()) {
         if (!reader.AtConversion()) {
             const std::wstring_view literal = reader.Literal();
@@ -469,17 +492,19 @@ std::size_t Expand(wchar_t* buffer, std::size_t size, const wchar_t* format, std
             length += literal.size();
             continue;
         }
+        Conversion conversion;
+        reader.NextConversion(conversion);
         const std::size_t room = size - length;
         // -1 for text that does not convert; the C library's also when the
         // result does not fit, mingw's the length that it would need.
-        const int written = PrintConversion(buffer + length, room, reader.NextConversion());
+        const int written = PrintConversion(buffer + length, room, conversion);
         if (written < 0 || static_cast<std::size_t>(written) >= room) {
-            throw CInvalidArgException(kCannotExpand);
+            return false;
         }
         length += static_cast<std::size_t>(written);
     }
     buffer[length] = L'\0';
-    return length;
+    return true;
 }
 
 } // namespace
@@ -594,18 +619,25 @@ void CString::Format(const wchar_t* format, ...)
     // the buffer is made; the content changes only once the result is complete.
     std::va_list arguments;
     va_start(arguments, format);
+    const char* refusal = nullptr;
+    const std::size_t capacity = ResultBound(format, arguments, refusal);
     std::unique_ptr<wchar_t[]> buffer;
-    std::size_t capacity = 0;
     std::size_t length = 0;
-    try {
-        capacity = ResultBound(format, arguments);
-        buffer.reset(new wchar_t[capacity + 1]);
-        length = Expand(buffer.get(), capacity + 1, format, arguments);
-    } catch (...) {
-        va_end(arguments);
-        throw;
+    if (refusal == nullptr) {
+        try {
+            buffer.reset(new wchar_t[capacity + 1]);
+            if (!Expand(buffer.get(), capacity + 1, format, arguments, length)) {
+                refusal = kCannotExpand;
+            }
+        } catch (...) {
+            va_end(arguments);
+            throw;
+        }
     }
     va_end(arguments);
+    if (refusal != nullptr) {
+        throw CInvalidArgException(refusal);
+    }
     Adopt(buffer.release(), length, capacity);
 }
 
