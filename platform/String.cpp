@@ -48,6 +48,9 @@ enum class ArgumentKind {
 enum FormatFlag : unsigned { kLeft = 1, kPlus = 2, kSpace = 4, kAlternate = 8, kZero = 16 };
 constexpr wchar_t kFlagCharacters[] = L"-+ #0"; // in the order of the bits
 
+// What a wint_t argument arrives as (an int where it is narrower).
+using PromotedWideCharacter = std::conditional_t<(sizeof(std::wint_t) < sizeof(int)), int, std::wint_t>;
+
 // One conversion specification as read, with its argument.
 struct Conversion {
     unsigned flags = 0;
@@ -270,7 +273,9 @@ private:
         case ArgumentKind::IntMax: TakeInteger<std::intmax_t>(conversion); break;
         case ArgumentKind::PtrDiff: TakeInteger<std::ptrdiff_t>(conversion); break;
         case ArgumentKind::Character: conversion.integer = va_arg(m_arguments, int); break;
-        case ArgumentKind::WideCharacter: conversion.unsignedInteger = va_arg(m_arguments, std::wint_t); break;
+        case ArgumentKind::WideCharacter:
+            conversion.unsignedInteger = static_cast<std::wint_t>(va_arg(m_arguments, PromotedWideCharacter));
+            break;
         case ArgumentKind::Double: conversion.real = va_arg(m_arguments, double); break;
         case ArgumentKind::LongDouble: conversion.longReal = va_arg(m_arguments, long double); break;
         case ArgumentKind::Pointer: conversion.pointer = va_arg(m_arguments, const void*); break;
