@@ -18,7 +18,9 @@ public:
     // cppcheck-suppress noExplicitConstructor
     CString(const wchar_t* text); // NOLINT(google-explicit-constructor): as the platform's
     // Converts from the thread's ANSI code page (Windows) or the C library's
-    // multibyte encoding (elsewhere). Text that does not convert gives empty.
+    // multibyte encoding (elsewhere), whole or not at all: text that does not
+    // convert (natively, an invalid or cut-off sequence anywhere) gives an
+    // empty string.
     explicit CString(const char* text);
     CString(const CString& other);
     CString(CString&& other) noexcept;
