@@ -48,6 +48,10 @@ enum class ArgumentKind {
 enum FormatFlag : unsigned { kLeft = 1, kPlus = 2, kSpace = 4, kAlternate = 8, kZero = 16 };
 constexpr wchar_t kFlagCharacters[] = L"-+ #0"; // in the order of the bits
 
+// The length modifiers, and how each is written.
+enum class Length { None, Char, Short, Long, LongLong, IntMax, Size, PtrDiff, LongDouble, Int64 };
+constexpr const wchar_t* kLengthTexts[] = {L"", L"hh", L"h", L"l", L"ll", L"j", L"z", L"t", L"L", L"I64"};
+
 // What a wint_t argument arrives as (an int where it is narrower).
 using PromotedWideCharacter = std::conditional_t<(sizeof(std::wint_t) < sizeof(int)), int, std::wint_t>;
 
@@ -56,7 +60,7 @@ struct Conversion {
     unsigned flags = 0;
     long width = -1;     // none
     long precision = -1; // none
-    wchar_t length[4] = {}; // the length modifier as written
+    Length length = Length::None;
     wchar_t type = 0;
     ArgumentKind kind = ArgumentKind::Int;
     bool isSigned = false;
@@ -76,21 +80,17 @@ bool IsIn(wchar_t character, const wchar_t* set)
     return character != L'\0' && std::wcschr(set, character) != nullptr;
 }
 
-ArgumentKind IntegerKind(std::wstring_view length)
+ArgumentKind IntegerKind(Length length)
 {
-    if (length == L"l") {
-        return ArgumentKind::Long;
+    switch (length) {
+    case Length::Long: return ArgumentKind::Long;
+    case Length::LongLong:
+    case Length::Int64: return ArgumentKind::LongLong;
+    case Length::IntMax: return ArgumentKind::IntMax;
+    case Length::Size:
+    case Length::PtrDiff: return ArgumentKind::PtrDiff;
+    default: return ArgumentKind::Int;
     }
-    if (length == L"ll" || length == L"I64") {
-        return ArgumentKind::LongLong;
-    }
-    if (length == L"j") {
-        return ArgumentKind::IntMax;
-    }
-    if (length == L"z" || length == L"t") {
-        return ArgumentKind::PtrDiff;
-    }
-    return ArgumentKind::Int;
 }
 
 // The kind of a conversion's argument, or false when the conversion is not
@@ -98,27 +98,30 @@ ArgumentKind IntegerKind(std::wstring_view length)
 // for it).
 bool Classify(Conversion& conversion)
 {
-    const std::wstring_view length(conversion.length);
+    const Length length = conversion.length;
     const wchar_t type = conversion.type;
     const bool onlyLeftFlag = (conversion.flags & ~unsigned{kLeft}) == 0;
 #ifdef _WIN32
     // msvcrt's wide printf: %s and %c are wide, %hs and %hc narrow; no %a.
     const wchar_t* const floatingTypes = L"feEgG";
-    const bool narrow = length == L"h";
-    const bool textLength = length.empty() || length == L"l" || narrow;
+    const bool narrow = length == Length::Short;
+    const bool textLength = length == Length::None || length == Length::Long || narrow;
+    const bool integerLength = length == Length::None || length == Length::Short || length == Length::Long ||
+                               length == Length::LongLong || length == Length::Int64;
 #else
     const wchar_t* const floatingTypes = L"fFeEgGaA";
-    const bool narrow = length.empty();
-    const bool textLength = length.empty() || length == L"l";
+    const bool narrow = length == Length::None;
+    const bool textLength = length == Length::None || length == Length::Long;
+    const bool integerLength = length != Length::LongDouble;
 #endif
     if (IsIn(type, L"diouxX")) {
         conversion.isSigned = type == L'd' || type == L'i';
         conversion.kind = IntegerKind(length);
-        return length != L"L" && !(conversion.isSigned && (conversion.flags & kAlternate) != 0);
+        return integerLength && !(conversion.isSigned && (conversion.flags & kAlternate) != 0);
     }
     if (IsIn(type, floatingTypes)) {
-        conversion.kind = length == L"L" ? ArgumentKind::LongDouble : ArgumentKind::Double;
-        return length.empty() || conversion.kind == ArgumentKind::LongDouble;
+        conversion.kind = length == Length::LongDouble ? ArgumentKind::LongDouble : ArgumentKind::Double;
+        return length == Length::None || length == Length::LongDouble;
     }
     if (type == L'c') {
         conversion.kind = narrow || sizeof(wint_t) < sizeof(int) ? ArgumentKind::Character : ArgumentKind::WideCharacter;
@@ -129,7 +132,7 @@ bool Classify(Conversion& conversion)
         return textLength && onlyLeftFlag;
     }
     conversion.kind = ArgumentKind::Pointer;
-    return type == L'p' && length.empty() && onlyLeftFlag && conversion.precision == -1;
+    return type == L'p' && length == Length::None && onlyLeftFlag && conversion.precision == -1;
 }
 
 // Reads a format front to back, literal text and conversions, taking the
@@ -239,19 +242,23 @@ private:
 
     void ReadLength(Conversion& conversion)
     {
-#ifdef _WIN32
-        const wchar_t* const lengths[] = {L"I64", L"ll", L"h", L"l"};
-#else
-        const wchar_t* const lengths[] = {L"hh", L"ll", L"h", L"l", L"j", L"z", L"t", L"L"};
-#endif
-        for (const wchar_t* length : lengths) {
-            const std::size_t size = std::wcslen(length);
-            if (std::wcsncmp(m_position, length, size) == 0) {
-                std::wmemcpy(conversion.length, length, size);
-                m_position += size;
-                return;
+        const wchar_t first = m_position[0];
+        const bool doubled = first != L'\0' && m_position[1] == first;
+        switch (first) {
+        case L'h': conversion.length = doubled ? Length::Char : Length::Short; break;
+        case L'l': conversion.length = doubled ? Length::LongLong : Length::Long; break;
+        case L'j': conversion.length = Length::IntMax; break;
+        case L'z': conversion.length = Length::Size; break;
+        case L't': conversion.length = Length::PtrDiff; break;
+        case L'L': conversion.length = Length::LongDouble; break;
+        case L'I':
+            if (m_position[1] == L'6' && m_position[2] == L'4') {
+                conversion.length = Length::Int64;
             }
+            break;
+        default: break;
         }
+        m_position += std::wcslen(kLengthTexts[static_cast<int>(conversion.length)]);
     }
 
     template <class Signed>
@@ -289,9 +296,16 @@ private:
     const char* m_refusal = nullptr;
 };
 
-// Digits before the decimal point of magnitude, or one more.
-std::size_t IntegerDigits(long double magnitude)
+// Digits before the decimal point of value, or one more; none for an
+// infinity or not a number. In the value's own type: a double widened to a
+// long double would be computed on bits that it never had.
+template <class Real>
+std::size_t IntegerDigits(Real value)
 {
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    const Real magnitude = std::fabs(value);
     return magnitude < 10 ? 1 : static_cast<std::size_t>(std::log10(magnitude)) + 2;
 }
 
@@ -299,24 +313,23 @@ std::size_t IntegerDigits(long double magnitude)
 // writes, so that a small number asks for a small buffer.
 std::size_t FloatingBound(const Conversion& conversion)
 {
-    const long double value =
-        conversion.kind == ArgumentKind::LongDouble ? conversion.longReal : static_cast<long double>(conversion.real);
+    const bool isLong = conversion.kind == ArgumentKind::LongDouble;
     const auto precision = static_cast<std::size_t>(conversion.precision == -1 ? 6 : conversion.precision);
     // The sign, the point, an exponent of up to five digits and its sign,
     // msvcrt's "1.#INF" and its kind.
     constexpr std::size_t kAround = 16;
-    if (!std::isfinite(value)) {
-        return precision + kAround;
-    }
     switch (conversion.type) {
     case L'f':
     case L'F':
-        return IntegerDigits(std::fabs(value)) + precision + kAround;
+        if (isLong) {
+            return IntegerDigits(conversion.longReal) + precision + kAround;
+        }
+        return IntegerDigits(conversion.real) + precision + kAround;
     case L'g':
     case L'G': {
         // Without #, trailing zeros go: no more digits than the exact
         // decimal expansion of a double (767) or long double (16446) has.
-        const std::size_t exactDigits = conversion.kind == ArgumentKind::LongDouble ? 16500 : 800;
+        const std::size_t exactDigits = isLong ? 16500 : 800;
         const std::size_t digits = std::max<std::size_t>(precision, 1);
         return ((conversion.flags & kAlternate) != 0 ? digits : std::min(digits, exactDigits)) + kAround;
     }
@@ -449,7 +462,7 @@ void WriteSpecification(const Conversion& conversion, wchar_t* specification)
         *specification++ = L'.';
         specification = AppendDecimalText(specification, conversion.precision);
     }
-    for (const wchar_t* length = conversion.length; *length != L'\0';) {
+    for (const wchar_t* length = kLengthTexts[static_cast<int>(conversion.length)]; *length != L'\0';) {
         *specification++ = *length++;
     }
     *specification++ = conversion.type;
