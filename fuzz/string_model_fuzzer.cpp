@@ -21,19 +21,19 @@ namespace {
 // wint_t, 's' wide text.
 struct ConversionRow {
     const wchar_t* conversion;
-    char argument;
     const wchar_t* flags; // those that mean something for it
+    char argument;
     bool precision;
 };
 
 const ConversionRow kConversions[] = {
-    {L"d", 'i', L"-+ 0", true},  {L"i", 'i', L"-+ 0", true},   {L"u", 'i', L"-0", true},
-    {L"x", 'i', L"-#0", true},   {L"X", 'i', L"-#0", true},    {L"o", 'i', L"-#0", true},
-    {L"hd", 'i', L"-+ 0", true}, {L"hhu", 'i', L"-0", true},   {L"ld", 'l', L"-+ 0", true},
-    {L"lld", 'q', L"-+ 0", true}, {L"zu", 'z', L"-0", true},   {L"f", 'd', L"-+ #0", true},
-    {L"e", 'd', L"-+ #0", true}, {L"G", 'd', L"-+ #0", true},  {L"a", 'd', L"-+ #0", true},
-    {L"Lf", 'L', L"-+ #0", true}, {L"Lg", 'L', L"-+ #0", true}, {L"c", 'c', L"-", false},
-    {L"lc", 'w', L"-", false},   {L"ls", 's', L"-", true},
+    {L"d", L"-+ 0", 'i', true},  {L"i", L"-+ 0", 'i', true},   {L"u", L"-0", 'i', true},
+    {L"x", L"-#0", 'i', true},   {L"X", L"-#0", 'i', true},    {L"o", L"-#0", 'i', true},
+    {L"hd", L"-+ 0", 'i', true}, {L"hhu", L"-0", 'i', true},   {L"ld", L"-+ 0", 'l', true},
+    {L"lld", L"-+ 0", 'q', true}, {L"zu", L"-0", 'z', true},   {L"f", L"-+ #0", 'd', true},
+    {L"e", L"-+ #0", 'd', true}, {L"G", L"-+ #0", 'd', true},  {L"a", L"-+ #0", 'd', true},
+    {L"Lf", L"-+ #0", 'L', true}, {L"Lg", L"-+ #0", 'L', true}, {L"c", L"-", 'c', false},
+    {L"lc", L"-", 'w', false},   {L"ls", L"-", 's', true},
 };
 
 constexpr long kFuzzedLongest = static_cast<long>(CString::kLongestFormatResult);
@@ -148,6 +148,14 @@ void CheckFormat(FuzzInput& input, CString& s, std::wstring& model)
     input = argumentInput;
 }
 
+void CheckSame(const CString& s, const std::wstring& model, std::uint8_t operation)
+{
+    if (s.View() != model || static_cast<std::size_t>(s.GetLength()) != model.size()) {
+        FuzzFailure("after operation " + std::to_string(operation) + ": " +
+                    Printable(static_cast<const wchar_t*>(s)) + ", expected " + Printable(model));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -215,10 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckFormat(input, s, model);
             break;
         }
-        if (s.View() != model || static_cast<std::size_t>(s.GetLength()) != model.size()) {
-            FuzzFailure("after operation " + std::to_string(operation) + ": " +
-                        Printable(static_cast<const wchar_t*>(s)) + ", expected " + Printable(model));
-        }
+        CheckSame(s, model, operation);
     }
     return 0;
 }

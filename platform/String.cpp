@@ -42,8 +42,22 @@ constexpr const char* kResultTooLong = "CString::Format: result over 16777215 ch
 constexpr long kLongestResult = static_cast<long>(CString::kLongestFormatResult);
 
 enum class ArgumentKind {
-    Int, Long, LongLong, IntMax, PtrDiff, Double, LongDouble, Pointer, Character, WideCharacter, WideText, NarrowText
+    Int, Long, LongLong, Double, LongDouble, Pointer, Character, WideCharacter, WideText, NarrowText
 };
+
+// The kind of the integer type that intmax_t, size_t and ptrdiff_t are.
+template <class Integer>
+constexpr ArgumentKind IntegerKindOf()
+{
+    static_assert(std::is_same_v<Integer, int> || std::is_same_v<Integer, long> || std::is_same_v<Integer, long long>);
+    if constexpr (std::is_same_v<Integer, long>) {
+        return ArgumentKind::Long;
+    } else if constexpr (std::is_same_v<Integer, long long>) {
+        return ArgumentKind::LongLong;
+    } else {
+        return ArgumentKind::Int;
+    }
+}
 
 enum FormatFlag : unsigned { kLeft = 1, kPlus = 2, kSpace = 4, kAlternate = 8, kZero = 16 };
 constexpr wchar_t kFlagCharacters[] = L"-+ #0"; // in the order of the bits
@@ -64,15 +78,14 @@ struct Conversion {
     wchar_t type = 0;
     ArgumentKind kind = ArgumentKind::Int;
     bool isSigned = false;
-    union {
-        long long integer = 0;
-        unsigned long long unsignedInteger;
-        double real;
-        long double longReal;
-        const void* pointer;
-        const wchar_t* wideText;
-        const char* narrowText;
-    };
+    // The argument, in the member of its kind.
+    long long integer = 0;
+    unsigned long long unsignedInteger = 0;
+    double real = 0;
+    long double longReal = 0;
+    const void* pointer = nullptr;
+    const wchar_t* wideText = nullptr;
+    const char* narrowText = nullptr;
 };
 
 bool IsIn(wchar_t character, const wchar_t* set)
@@ -86,9 +99,9 @@ ArgumentKind IntegerKind(Length length)
     case Length::Long: return ArgumentKind::Long;
     case Length::LongLong:
     case Length::Int64: return ArgumentKind::LongLong;
-    case Length::IntMax: return ArgumentKind::IntMax;
+    case Length::IntMax: return IntegerKindOf<std::intmax_t>();
     case Length::Size:
-    case Length::PtrDiff: return ArgumentKind::PtrDiff;
+    case Length::PtrDiff: return IntegerKindOf<std::ptrdiff_t>();
     default: return ArgumentKind::Int;
     }
 }
@@ -140,8 +153,10 @@ bool Classify(Conversion& conversion)
 // or unsupported specification and at a width or precision over the cap,
 // before it reads any further; the caller throws, once its arguments are
 // ended (a refusal costs what one throw from there does).
+// NOLINTBEGIN(clang-analyzer-valist.Uninitialized): the analyzer does not follow va_copy into a member
 class FormatReader {
 public:
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): va_copy initialises m_arguments
     FormatReader(const wchar_t* format, std::va_list arguments) : m_position(format)
     {
         va_copy(m_arguments, arguments);
@@ -277,8 +292,6 @@ private:
         case ArgumentKind::Int: TakeInteger<int>(conversion); break;
         case ArgumentKind::Long: TakeInteger<long>(conversion); break;
         case ArgumentKind::LongLong: TakeInteger<long long>(conversion); break;
-        case ArgumentKind::IntMax: TakeInteger<std::intmax_t>(conversion); break;
-        case ArgumentKind::PtrDiff: TakeInteger<std::ptrdiff_t>(conversion); break;
         case ArgumentKind::Character: conversion.integer = va_arg(m_arguments, int); break;
         case ArgumentKind::WideCharacter:
             conversion.unsignedInteger = static_cast<std::wint_t>(va_arg(m_arguments, PromotedWideCharacter));
@@ -295,6 +308,7 @@ private:
     std::va_list m_arguments;
     const char* m_refusal = nullptr;
 };
+// NOLINTEND(clang-analyzer-valist.Uninitialized)
 
 // Digits before the decimal point of value, or one more; none for an
 // infinity or not a number. In the value's own type: a double widened to a
@@ -477,8 +491,6 @@ int PrintConversion(wchar_t* out, std::size_t room, const Conversion& conversion
     case ArgumentKind::Int: return PrintInteger<int>(out, room, specification, conversion);
     case ArgumentKind::Long: return PrintInteger<long>(out, room, specification, conversion);
     case ArgumentKind::LongLong: return PrintInteger<long long>(out, room, specification, conversion);
-    case ArgumentKind::IntMax: return PrintInteger<std::intmax_t>(out, room, specification, conversion);
-    case ArgumentKind::PtrDiff: return PrintInteger<std::ptrdiff_t>(out, room, specification, conversion);
     case ArgumentKind::Character: return PrintOne(out, room, specification, static_cast<int>(conversion.integer));
     case ArgumentKind::WideCharacter:
         return PrintOne(out, room, specification, static_cast<std::wint_t>(conversion.unsignedInteger));

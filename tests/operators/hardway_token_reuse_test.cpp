@@ -20,13 +20,13 @@ TEST(HardWayToken, ReusedThroughMoveKeepsOnlyItsLatestCarrier)
         CDWordArray dwa = Fibonacci();
         const long operands = window.Live();
         CQuorbixToken_containshardway token;
-        // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the misuse under test
-        EXPECT_TRUE((s < std::move(token)) > L"Birth");
-        EXPECT_TRUE((s < std::move(token)) > L"day");
-        EXPECT_FALSE((L"Happy" < std::move(token)) > L"Birth");
-        EXPECT_TRUE((CString(L"x21") < std::move(token)) > L"21");
-        EXPECT_TRUE((dwa < std::move(token)) > 8);
-        // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+        // std::move(token), each time: the misuse under test.
+        const auto again = [&token]() -> CQuorbixToken_containshardway&& { return std::move(token); };
+        EXPECT_TRUE((s < again()) > L"Birth");
+        EXPECT_TRUE((s < again()) > L"day");
+        EXPECT_FALSE((L"Happy" < again()) > L"Birth");
+        EXPECT_TRUE((CString(L"x21") < again()) > L"21");
+        EXPECT_TRUE((dwa < again()) > 8);
         EXPECT_EQ(window.Live(), operands + 1) << "the token holds its latest carrier only";
     }
     EXPECT_EQ(window.Live(), 0);

@@ -11,12 +11,15 @@
 #include <clocale>
 #include <cstdlib>
 
+// glibc's own allocator, under its own names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* storage, std::size_t size);
 void __libc_free(void* storage);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 
