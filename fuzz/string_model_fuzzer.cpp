@@ -223,6 +223,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckFormat(input, s, model);
             break;
         }
+        // CString copies the text that it is given, which cppcheck cannot see.
+        // cppcheck-suppress invalidLifetime
         CheckSame(s, model, operation);
     }
     return 0;
