@@ -9,8 +9,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -24,6 +26,12 @@ struct AliasedRegion {
 };
 AliasedRegion regions[4]; // a growing array holds two at a time
 int block = -1;
+
+AliasedRegion* RegionAt(const void* start)
+{
+    return std::find_if(std::begin(regions), std::end(regions),
+                        [start](const AliasedRegion& region) { return region.start == start; });
+}
 
 void* MapAliased(std::size_t size)
 {
@@ -45,26 +53,24 @@ void* MapAliased(std::size_t size)
             throw std::bad_alloc();
         }
     }
-    for (AliasedRegion& region : regions) {
-        if (region.start == nullptr) {
-            region = AliasedRegion{start, mapped};
-            return start;
-        }
+    AliasedRegion* slot = RegionAt(nullptr);
+    if (slot == std::end(regions)) {
+        munmap(start, mapped);
+        throw std::bad_alloc();
     }
-    munmap(start, mapped);
-    throw std::bad_alloc();
+    *slot = AliasedRegion{start, mapped};
+    return start;
 }
 
-bool UnmapAliased(void* storage)
+bool UnmapAliased(const void* storage)
 {
-    for (AliasedRegion& region : regions) {
-        if (region.start == storage) {
-            munmap(region.start, region.size);
-            region = AliasedRegion{nullptr, 0};
-            return true;
-        }
+    AliasedRegion* region = storage == nullptr ? std::end(regions) : RegionAt(storage);
+    if (region == std::end(regions)) {
+        return false;
     }
-    return false;
+    munmap(region->start, region->size);
+    *region = AliasedRegion{nullptr, 0};
+    return true;
 }
 
 void* Allocate(std::size_t size)
