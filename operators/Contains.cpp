@@ -1,6 +1,6 @@
 #include "operators/Contains.h"
 
-#include "platform/DecimalText.h"
+#include "operators/DecimalTextSearch.h"
 
 // The text rows search by the string rows, through a second, nested
 // evaluation of the operator on a temporary string.
@@ -21,14 +21,12 @@ bool _op_contains(CString& string, const wchar_t* sought)
 
 bool _op_contains(CString& string, int number)
 {
-    wchar_t digits[20];
-    WriteDecimalText(number, digits, 20);
-    return string.Find(digits, 0) != -1;
+    return ContainsDecimalText(string, number);
 }
 
 bool _op_contains(CDWordArray& array, DWORD value)
 {
-    for (int index = 0; index < array.GetSize(); ++index) {
+    for (INT_PTR index = 0; index < array.GetSize(); ++index) {
         if (array[index] == value) {
             return true;
         }

@@ -1,6 +1,6 @@
 #include "operators/ContainsHardWay.h"
 
-#include "platform/DecimalText.h"
+#include "operators/DecimalTextSearch.h"
 
 bool containshardway(const wchar_t* text, const wchar_t* sought)
 {
@@ -9,9 +9,7 @@ bool containshardway(const wchar_t* text, const wchar_t* sought)
 
 bool containshardway(const wchar_t* text, int number)
 {
-    wchar_t digits[20];
-    WriteDecimalText(number, digits, 20);
-    return CString(text).Find(digits, 0) != -1;
+    return ContainsDecimalText(CString(text), number);
 }
 
 bool containshardway(CString& string, const wchar_t* sought)
@@ -21,7 +19,7 @@ bool containshardway(CString& string, const wchar_t* sought)
 
 bool containshardway(CDWordArray& array, int value)
 {
-    for (int index = 0; index < array.GetSize(); ++index) {
+    for (INT_PTR index = 0; index < array.GetSize(); ++index) {
         if (array[index] == static_cast<DWORD>(value)) {
             return true;
         }

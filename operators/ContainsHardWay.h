@@ -52,11 +52,13 @@ bool containshardway(CString& string, const wchar_t* sought);
 bool containshardway(CDWordArray& array, int value);
 
 // operator<: one per left type. The token parameter binds only to the
-// keyword's temporary, and that temporary receives the carrier.
+// keyword's temporary, and that temporary receives the carrier; a token
+// named and passed again with std::move gives back the one it held.
 inline CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>&
 operator<(const wchar_t* left, CQuorbixToken_containshardway&& token)
 {
     auto* carrier = new CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>(left);
+    delete token.m_pParam;
     token.m_pParam = carrier;
     return *carrier;
 }
@@ -65,6 +67,7 @@ inline CQuorbixHelper_containshardway_leftparamref_T<CString>&
 operator<(CString& left, CQuorbixToken_containshardway&& token)
 {
     auto* carrier = new CQuorbixHelper_containshardway_leftparamref_T<CString>(left);
+    delete token.m_pParam;
     token.m_pParam = carrier;
     return *carrier;
 }
@@ -81,6 +84,7 @@ inline CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>&
 operator<(CDWordArray& left, CQuorbixToken_containshardway&& token)
 {
     auto* carrier = new CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>(left);
+    delete token.m_pParam;
     token.m_pParam = carrier;
     return *carrier;
 }

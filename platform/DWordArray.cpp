@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -68,7 +69,10 @@ CDWordArray& CDWordArray::operator=(CDWordArray&& other) noexcept
 
 void CDWordArray::ThrowIndexOutside(INT_PTR index, INT_PTR size)
 {
-    // Long enough for the words and two INT_PTRs of 20 characters each.
+    constexpr std::size_t kLongestIndexText = std::numeric_limits<INT_PTR>::digits10 + 2; // a sign, one more digit
+    static_assert(sizeof "CDWordArray: index " - 1 + sizeof " outside 0.." - 1 + 2 * kLongestIndexText <
+                      CInvalidArgException::kCapacity,
+                  "the message and its terminator fit the exception's text");
     char message[CInvalidArgException::kCapacity];
     char* end = AppendText(message, "CDWordArray: index ");
     end = AppendDecimalText(end, index);

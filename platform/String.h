@@ -18,7 +18,9 @@ public:
     // cppcheck-suppress noExplicitConstructor
     CString(const wchar_t* text); // NOLINT(google-explicit-constructor): as the platform's
     // Converts from the thread's ANSI code page (Windows) or the C library's
-    // multibyte encoding (elsewhere). Text that does not convert gives empty.
+    // multibyte encoding (elsewhere), whole or not at all: text that does not
+    // convert (natively, an invalid or cut-off sequence anywhere) gives an
+    // empty string.
     explicit CString(const char* text);
     CString(const CString& other);
     CString(CString&& other) noexcept;
@@ -41,9 +43,17 @@ public:
     int Find(const wchar_t* sub, int start = 0) const noexcept;
 
     // printf-style formatting that replaces the whole content. Numbers always
-    // use a full stop as the decimal point. Throws CInvalidArgException when
-    // the format cannot be expanded.
+    // use a full stop as the decimal point. Takes the flags -+ #0, a width and
+    // a precision (digits or *), the length modifiers and the conversions
+    // d i o u x X f e E g G c s p and %% (natively also F a A and the
+    // lengths hh j z t L; on Windows I64, and %s and %c are wide, %hs and
+    // %hc narrow). Throws CInvalidArgException, before any work in
+    // proportion to them and with the content kept, for a width or
+    // precision over kLongestFormatResult, for a result that can be longer,
+    // and for a format that cannot be expanded: anything else after a %
+    // (%n, positions, a lone %) and text that does not convert.
     void Format(const wchar_t* format, ...);
+    static constexpr std::size_t kLongestFormatResult = (std::size_t{1} << 24) - 1;
 
 #ifdef _WIN32
     // (windows.h makes this LoadStringW.) Replaces the content with string

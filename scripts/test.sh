@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then runs each workflow preset (configure, build,
 # test): native with g++ and with clang (each test program also under
-# valgrind), native under the sanitizers, the fuzz targets (bounded runs), the
-# Windows build by g++ and by clang under Wine (in Xvfb), each in both Wine
-# prefixes; then the static analysis. The clang build compares its program
-# with the g++ build's, so it comes after it. Exits non-zero when anything
-# fails.
+# valgrind), native under the sanitizers with g++ and with clang, the fuzz
+# targets (bounded runs), the Windows build by g++ and by clang under Wine (in
+# Xvfb), each in both Wine prefixes; then the static analysis. The clang
+# build compares its program with the g++ build's, so it comes after it.
+# Exits non-zero when anything fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -13,7 +13,7 @@ cd "$root"
 "$root/scripts/setup.sh" || exit 1
 
 failed=()
-for preset in native native-clang native-sanitize fuzz windows windows-clang; do
+for preset in native native-clang native-sanitize native-sanitize-clang fuzz windows windows-clang; do
   echo "== $preset"
   started=$SECONDS
   if [[ $preset == windows* ]]; then

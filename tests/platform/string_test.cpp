@@ -6,12 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cwchar>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#ifndef _WIN32
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -223,24 +229,200 @@ TEST(String, FormatRejectsANullFormat)
     EXPECT_EQ(s, L"kept");
 }
 
-#ifndef _WIN32
-TEST(String, FormatUsesAFullStopWhateverTheLocale)
+struct FormatConversionCase {
+    const char* name;
+    std::function<void(CString&)> format;
+    const wchar_t* expected;
+};
+
+class StringFormatConversion : public testing::TestWithParam<FormatConversionCase> {};
+
+TEST_P(StringFormatConversion, WritesWhatPrintfWrites)
 {
-    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"};
-    const char* chosen = nullptr;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            chosen = name;
-            break;
+    CString s(L"previous content");
+    GetParam().format(s);
+    EXPECT_EQ(s.View(), std::wstring_view(GetParam().expected));
+}
+
+// name, the call, what it writes
+INSTANTIATE_TEST_SUITE_P(Cases, StringFormatConversion,
+    testing::Values(
+        FormatConversionCase{"Empty", [](CString& s) { s.Format(L""); }, L""},
+        FormatConversionCase{"Literal", [](CString& s) { s.Format(L"100%% sure"); }, L"100% sure"},
+        FormatConversionCase{"Integers", [](CString& s) { s.Format(L"%d|%5d|%-5d|%05d|%+d|% d", 42, 42, 42, 42, 42, 42); },
+                             L"42|   42|42   |00042|+42| 42"},
+        FormatConversionCase{"Unsigned", [](CString& s) { s.Format(L"%u %x %#X %o %#o", 4294967295U, 255U, 255U, 8U, 8U); },
+                             L"4294967295 ff 0XFF 10 010"},
+        FormatConversionCase{"Lengths", [](CString& s) { s.Format(L"%hd %ld %lld %llu", 70000, -5L, LLONG_MIN, ULLONG_MAX); },
+                             L"4464 -5 -9223372036854775808 18446744073709551615"},
+        FormatConversionCase{"IntegerPrecision", [](CString& s) { s.Format(L"%.5d|%8.3d|%.0d", 42, -7, 0); },
+                             L"00042|    -007|"},
+        FormatConversionCase{"StarWidthAndPrecision", [](CString& s) { s.Format(L"%*d|%*d|%.*f|%.*f", 4, 1, -4, 1, 2, 0.5, -1, 0.5); },
+                             L"   1|1   |0.50|0.500000"},
+        FormatConversionCase{"Floating", [](CString& s) { s.Format(L"%10.3f|%-8.2f|%g|%.f|%#.0f", 3.14159, 0.5, 0.0001, 2.4, 2.0); },
+                             L"     3.142|0.50    |0.0001|2|2."},
+        FormatConversionCase{"Text", [](CString& s) { s.Format(L"[%ls|%8ls|%-4ls|%.3ls]", L"Birth", L"day", L"ab", L"Birthday"); },
+                             L"[Birth|     day|ab  |Bir]"},
+        FormatConversionCase{"Character", [](CString& s) { s.Format(L"%c%lc", 'x', static_cast<std::wint_t>(L'y')); }, L"xy"}),
+    [](const testing::TestParamInfo<FormatConversionCase>& param) { return param.param.name; });
+
+TEST(String, FormatTakesAWidthUpToTheCap)
+{
+    CString s;
+    s.Format(L"%*d", static_cast<int>(CString::kLongestFormatResult), 7);
+    EXPECT_EQ(static_cast<std::size_t>(s.GetLength()), CString::kLongestFormatResult);
+    EXPECT_EQ(s.Find(L"7"), s.GetLength() - 1);
+}
+
+struct RefusedFormatCase {
+    const char* name;
+    std::function<void(CString&)> format;
+    const char* message;
+};
+
+class StringFormatRefused : public testing::TestWithParam<RefusedFormatCase> {};
+
+// Refused before the buffer is made: nothing allocated, whatever the width.
+TEST_P(StringFormatRefused, ThrowsAtOnceAndKeepsTheContent)
+{
+    CString s(L"kept");
+    AllocationWindow window;
+    try {
+        GetParam().format(s);
+        ADD_FAILURE() << "no exception";
+    } catch (const CInvalidArgException& failure) {
+        EXPECT_STREQ(failure.what(), GetParam().message);
+    }
+    EXPECT_EQ(window.Allocations(), 0);
+    EXPECT_EQ(s, L"kept");
+}
+
+constexpr const char* kCannotExpand = "CString::Format: the format cannot be expanded";
+constexpr const char* kWidthTooLong = "CString::Format: width or precision over 16777215";
+constexpr const char* kResultTooLong = "CString::Format: result over 16777215 characters";
+
+// name, the call, the message
+INSTANTIATE_TEST_SUITE_P(Cases, StringFormatRefused,
+    testing::Values(
+        RefusedFormatCase{"StarWidth", [](CString& s) { s.Format(L"%*d", INT_MAX, 1); }, kWidthTooLong},
+        RefusedFormatCase{"StarWidthOverCap", [](CString& s) { s.Format(L"%*d", 1 << 28, 1); }, kWidthTooLong},
+        RefusedFormatCase{"NegativeStarWidth", [](CString& s) { s.Format(L"%*d", INT_MIN, 1); }, kWidthTooLong},
+        RefusedFormatCase{"DigitWidth", [](CString& s) { s.Format(L"%99999999999999999999d", 1); }, kWidthTooLong},
+        RefusedFormatCase{"StarPrecision", [](CString& s) { s.Format(L"%.*f", INT_MAX, 1.0); }, kWidthTooLong},
+        RefusedFormatCase{"DigitPrecision", [](CString& s) { s.Format(L"%.16777216f", 1.0); }, kWidthTooLong},
+        RefusedFormatCase{"WidthsTogether", [](CString& s) { s.Format(L"%16777215d%d", 1, 2); }, kResultTooLong},
+        RefusedFormatCase{"LoneSign", [](CString& s) { s.Format(L"%"); }, kCannotExpand},
+        RefusedFormatCase{"SignAtTheEnd", [](CString& s) { s.Format(L"Birth%"); }, kCannotExpand},
+        RefusedFormatCase{"SignAfterWidth", [](CString& s) { s.Format(L"%5"); }, kCannotExpand},
+        RefusedFormatCase{"WrittenCount", [](CString& s) { int count = 0; s.Format(L"ab%n", &count); }, kCannotExpand},
+        RefusedFormatCase{"Position", [](CString& s) { s.Format(L"%1$d", 1); }, kCannotExpand},
+        RefusedFormatCase{"UnknownConversion", [](CString& s) { s.Format(L"%q", 1); }, kCannotExpand},
+        RefusedFormatCase{"FlagWithPercent", [](CString& s) { s.Format(L"%5%"); }, kCannotExpand},
+        RefusedFormatCase{"PrecisionOfACharacter", [](CString& s) { s.Format(L"%.2c", 'x'); }, kCannotExpand}),
+    [](const testing::TestParamInfo<RefusedFormatCase>& param) { return param.param.name; });
+
+#ifndef _WIN32
+// Sets LC_NUMERIC to a locale with a decimal comma while it lives; Name() is
+// null when none is installed.
+class CommaLocale {
+public:
+    CommaLocale()
+    {
+        for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+            if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+                m_name = name;
+                return;
+            }
         }
     }
-    if (chosen == nullptr) {
+    ~CommaLocale() { std::setlocale(LC_NUMERIC, "C"); }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+
+    const char* Name() const { return m_name; }
+
+private:
+    const char* m_name = nullptr;
+};
+
+TEST(String, FormatUsesAFullStopWhateverTheLocale)
+{
+    const CommaLocale locale;
+    if (locale.Name() == nullptr) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
     CString s;
-    s.Format(L"%f", 2.5);
-    std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(s, L"2.500000") << "under " << chosen;
+    s.Format(L"%f %.1e %g %La %d", 2.5, 2.5, 2.5, 2.5L, 1234567);
+    EXPECT_EQ(s.View(), std::wstring_view(L"2.500000 2.5e+00 2.5 0xap-2 1234567")) << "under " << locale.Name();
+}
+
+TEST(String, FormatUnderACommaLocaleFailsCleanlyAtEveryAllocation)
+{
+    const CommaLocale locale;
+    if (locale.Name() == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    for (long failing = 1;; ++failing) {
+        CString s(L"kept");
+        AllocationWindow window;
+        try {
+            const ScopedAllocationFailure failure(failing);
+            s.Format(L"%f|%ls", 1.5, L"x");
+        } catch (const CMemoryException&) {
+            EXPECT_EQ(s, L"kept") << "allocation " << failing;
+            EXPECT_EQ(window.Live(), 0) << "allocation " << failing;
+            continue;
+        }
+        EXPECT_EQ(s, L"1.500000|x") << "allocation " << failing;
+        EXPECT_GT(failing, 1) << "Format allocates its buffer";
+        break;
+    }
+}
+
+// The C library's own heap: a locale made per call would grow it (with
+// LOCPATH set, as for these tests) or cost a make and a free each time.
+TEST(String, FormatUnderACommaLocaleKeepsNoGarbage)
+{
+    const CommaLocale locale;
+    if (locale.Name() == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    CString s;
+    s.Format(L"%f", 1.5);
+    const std::size_t before = mallinfo2().uordblks;
+    for (int call = 0; call < 20000; ++call) {
+        s.Format(L"%f", 1.5);
+    }
+    const std::size_t after = mallinfo2().uordblks;
+    EXPECT_LE(after, before + 4096) << "heap in use grew from " << before << " to " << after;
+    EXPECT_EQ(s, L"1.500000");
+}
+
+TEST(String, FormatRefusesNarrowTextThatDoesNotConvert)
+{
+    CString s(L"kept");
+    EXPECT_THROW(s.Format(L"%s", "ab\xff"), CInvalidArgException);
+    EXPECT_EQ(s, L"kept");
+    s.Format(L"%s|%.1s|%s", "ab", "xyz", static_cast<const char*>(nullptr));
+    EXPECT_EQ(s, L"ab|x|(null)");
+}
+
+// Eight-bit text converts from the C library's multibyte encoding, whole or
+// not at all: an invalid sequence anywhere gives an empty string.
+TEST(String, EightBitTextConvertsWholeOrGivesEmpty)
+{
+    const char* previous = std::setlocale(LC_CTYPE, nullptr);
+    const std::string kept = previous == nullptr ? "C" : previous;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no C.UTF-8 locale";
+    }
+    const CString valid("Birth \xc3\xa9\xe2\x82\xac");
+    const CString invalidInside("Birth\xff" "day");
+    const CString truncated("Birth\xc3");
+    std::setlocale(LC_CTYPE, kept.c_str());
+    EXPECT_EQ(valid, L"Birth \u00e9\u20ac");
+    EXPECT_TRUE(invalidInside.IsEmpty());
+    EXPECT_TRUE(truncated.IsEmpty());
 }
 #endif
 
