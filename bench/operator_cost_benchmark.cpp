@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <iterator>
 #include <new>
 #include <string>
@@ -22,12 +23,7 @@ namespace generic {
 template <class Range, class T>
 auto _op_contains(const Range& range, const T& value) -> decltype(*std::begin(range) == value)
 {
-    for (const auto& element : range) {
-        if (element == value) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(range), std::end(range), [&](const auto& element) { return element == value; });
 }
 QUORBIX_DECLARE_BINARY(contains)
 QUORBIX_GENERIC_BY_REFERENCE(contains)
@@ -105,10 +101,10 @@ void RegisterRows()
                  "pow", [](double left, double right) { return left POW right; },
                  [](double left, double right) { return _op_pow(left, right); }),
              o.pi, o.e);
-    Register(Row<generic::CQuorbixHelper__op_contains_leftparamref_T<std::vector<DWORD>>>(
+    Register(Row<generic::CQuorbixHelper__op_contains_leftparamref_T<const std::vector<DWORD>>>(
                  "generic/value_in_vector",
-                 [](std::vector<DWORD>& values, DWORD value) { return values GENERIC_CONTAINS value; },
-                 [](std::vector<DWORD>& values, DWORD value) { return generic::_op_contains(values, value); }),
+                 [](const std::vector<DWORD>& values, DWORD value) { return values GENERIC_CONTAINS value; },
+                 [](const std::vector<DWORD>& values, DWORD value) { return generic::_op_contains(values, value); }),
              o.values, o.absent);
     // No carrier: the expression against the body and against writing x * x.
     benchmark::RegisterBenchmark("squared/expression", [&](benchmark::State& state) {
