@@ -54,7 +54,8 @@ PROGRAMS = ["QuorbixTest.exe", "minimal-dialog.exe"]
 # What each library or object of the link map is; others keep their names.
 ORIGINS = {
     "libpthread.a": "winpthreads, the posix-threads runtime that this toolchain's C++ library links",
-    "objects.a": "the program's own objects: the resources, the terminate handler, `WinMain`",
+    "objects.a": "the program's objects that link-time optimisation leaves as they are: the resources",
+    "ltrans": "the program's own code, merged by link-time optimisation",
     "libgcc_eh.a": "the unwinder (`libgcc_eh`)",
     "libstdc++.a": "libstdc++: exception personality, allocation and `exception_ptr`",
     "libreport.a": "the report",
@@ -282,7 +283,11 @@ def section_block(results):
 
 
 def library_block(results):
-    rows = [[number(int(rest[1])), ORIGINS.get(rest[0], f"`{rest[0]}`"), rest[2]]
+    def origin(name):
+        # Link-time optimisation names its merged objects at random.
+        return ORIGINS["ltrans"] if ".ltrans" in name else ORIGINS.get(name, f"`{name}`")
+
+    rows = [[number(int(rest[1])), origin(rest[0]), re.sub(r"\S*\.ltrans\S*\.o", "(merged)", rest[2])]
             for kind, *rest in results if kind == "library"]
     return table(["Bytes", "From", "Largest members (bytes)"], rows)
 

@@ -42,7 +42,7 @@ instructions() { # compiler flags... source
     local log=$work/callgrind.log
     valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/dev/null --log-file="$log.%p" \
         "$@" >/dev/null 2>&1
-    cat "$log".* | sed -n 's/.*Collected : \([0-9]*\).*/\1/p' | awk '{ total += $1 } END { printf "%d\n", total }'
+    cat "$log".* | sed -n 's/.*Collected : \([0-9]*\).*/\1/p' | awk '{ total += $1 } END { printf "%.0f\n", total }'
     rm -f "$log".*
 }
 
