@@ -69,7 +69,7 @@ constexpr const wchar_t* kLengthTexts[] = {L"", L"hh", L"h", L"l", L"ll", L"j", 
 // What a wint_t argument arrives as (an int where it is narrower).
 using PromotedWideCharacter = std::conditional_t<(sizeof(std::wint_t) < sizeof(int)), int, std::wint_t>;
 
-// One conversion specification as read, with its argument.
+// One conversion as read, with its argument.
 struct Conversion {
     unsigned flags = 0;
     long width = -1;     // none
@@ -150,7 +150,7 @@ bool Classify(Conversion& conversion)
 
 // Reads a format front to back, literal text and conversions, taking the
 // conversions' arguments from its own copy of them. It stops at a malformed
-// or unsupported specification and at a width or precision over the cap,
+// or unsupported conversion and at a width or precision over the cap,
 // before it reads any further; the caller throws, once its arguments are
 // ended (a refusal costs what one throw from there does).
 // NOLINTBEGIN(clang-analyzer-valist.Uninitialized): the analyzer does not follow va_copy into a member
@@ -440,63 +440,63 @@ private:
 #endif
 
 template <class Value>
-int PrintOne(wchar_t* out, std::size_t room, const wchar_t* specification, Value value)
+int PrintOne(wchar_t* out, std::size_t room, const wchar_t* conversionFormat, Value value)
 {
 #if defined(_WIN32) && !defined(QUORBIX_MINGW_FORMAT)
     // msvcrt's own, not mingw's (whose wide printf would come into every
     // program).
-    return _snwprintf(out, room, specification, value);
+    return _snwprintf(out, room, conversionFormat, value);
 #else
-    return std::swprintf(out, room, specification, value);
+    return std::swprintf(out, room, conversionFormat, value);
 #endif
 }
 
 template <class Signed>
-int PrintInteger(wchar_t* out, std::size_t room, const wchar_t* specification, const Conversion& conversion)
+int PrintInteger(wchar_t* out, std::size_t room, const wchar_t* conversionFormat, const Conversion& conversion)
 {
     return conversion.isSigned
-        ? PrintOne(out, room, specification, static_cast<Signed>(conversion.integer))
-        : PrintOne(out, room, specification, static_cast<std::make_unsigned_t<Signed>>(conversion.unsignedInteger));
+        ? PrintOne(out, room, conversionFormat, static_cast<Signed>(conversion.integer))
+        : PrintOne(out, room, conversionFormat, static_cast<std::make_unsigned_t<Signed>>(conversion.unsignedInteger));
 }
 
 // The conversion written again with its width and precision as numbers, each
 // flag once.
-void WriteSpecification(const Conversion& conversion, wchar_t* specification)
+void WriteConversionFormat(const Conversion& conversion, wchar_t* conversionFormat)
 {
-    *specification++ = L'%';
+    *conversionFormat++ = L'%';
     for (unsigned bit = 0; kFlagCharacters[bit] != L'\0'; ++bit) {
         if ((conversion.flags & (1U << bit)) != 0) {
-            *specification++ = kFlagCharacters[bit];
+            *conversionFormat++ = kFlagCharacters[bit];
         }
     }
     if (conversion.width != -1) {
-        specification = AppendDecimalText(specification, conversion.width);
+        conversionFormat = AppendDecimalText(conversionFormat, conversion.width);
     }
     if (conversion.precision != -1) {
-        *specification++ = L'.';
-        specification = AppendDecimalText(specification, conversion.precision);
+        *conversionFormat++ = L'.';
+        conversionFormat = AppendDecimalText(conversionFormat, conversion.precision);
     }
     for (const wchar_t* length = kLengthTexts[static_cast<int>(conversion.length)]; *length != L'\0';) {
-        *specification++ = *length++;
+        *conversionFormat++ = *length++;
     }
-    *specification++ = conversion.type;
-    *specification = L'\0';
+    *conversionFormat++ = conversion.type;
+    *conversionFormat = L'\0';
 }
 
 int PrintConversion(wchar_t* out, std::size_t room, const Conversion& conversion)
 {
-    wchar_t specification[40];
-    WriteSpecification(conversion, specification);
+    wchar_t conversionFormat[40];
+    WriteConversionFormat(conversion, conversionFormat);
     switch (conversion.kind) {
-    case ArgumentKind::Int: return PrintInteger<int>(out, room, specification, conversion);
-    case ArgumentKind::Long: return PrintInteger<long>(out, room, specification, conversion);
-    case ArgumentKind::LongLong: return PrintInteger<long long>(out, room, specification, conversion);
-    case ArgumentKind::Character: return PrintOne(out, room, specification, static_cast<int>(conversion.integer));
+    case ArgumentKind::Int: return PrintInteger<int>(out, room, conversionFormat, conversion);
+    case ArgumentKind::Long: return PrintInteger<long>(out, room, conversionFormat, conversion);
+    case ArgumentKind::LongLong: return PrintInteger<long long>(out, room, conversionFormat, conversion);
+    case ArgumentKind::Character: return PrintOne(out, room, conversionFormat, static_cast<int>(conversion.integer));
     case ArgumentKind::WideCharacter:
-        return PrintOne(out, room, specification, static_cast<std::wint_t>(conversion.unsignedInteger));
-    case ArgumentKind::Pointer: return PrintOne(out, room, specification, conversion.pointer);
-    case ArgumentKind::WideText: return PrintOne(out, room, specification, conversion.wideText);
-    case ArgumentKind::NarrowText: return PrintOne(out, room, specification, conversion.narrowText);
+        return PrintOne(out, room, conversionFormat, static_cast<std::wint_t>(conversion.unsignedInteger));
+    case ArgumentKind::Pointer: return PrintOne(out, room, conversionFormat, conversion.pointer);
+    case ArgumentKind::WideText: return PrintOne(out, room, conversionFormat, conversion.wideText);
+    case ArgumentKind::NarrowText: return PrintOne(out, room, conversionFormat, conversion.narrowText);
     default:
         break;
     }
@@ -505,8 +505,8 @@ int PrintConversion(wchar_t* out, std::size_t room, const Conversion& conversion
     // caller's encoding.
     const ThreadLocaleScope numbers(CLocale());
 #endif
-    return conversion.kind == ArgumentKind::LongDouble ? PrintOne(out, room, specification, conversion.longReal)
-                                                       : PrintOne(out, room, specification, conversion.real);
+    return conversion.kind == ArgumentKind::LongDouble ? PrintOne(out, room, conversionFormat, conversion.longReal)
+                                                       : PrintOne(out, room, conversionFormat, conversion.real);
 }
 
 // Writes the result of a format that ResultBound took, at most size - 1

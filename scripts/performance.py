@@ -53,7 +53,6 @@ INSTRUCTION_ROWS = [
 PROGRAMS = ["QuorbixTest.exe", "minimal-dialog.exe"]
 # What each library or object of the link map is; others keep their names.
 ORIGINS = {
-    "libpthread.a": "winpthreads, the posix-threads runtime that this toolchain's C++ library links",
     "objects.a": "the program's objects that link-time optimisation leaves as they are: the resources",
     "ltrans": "the program's own code, merged by link-time optimisation",
     "libgcc_eh.a": "the unwinder (`libgcc_eh`)",
