@@ -6,7 +6,7 @@ include(CMakePackageConfigHelpers)
 
 set(QUORBIX_CMAKE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/Quorbix)
 install(TARGETS NamedOperator EXPORT QuorbixTargets)
-install(FILES ${QUORBIX_FACILITY_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorbix/operators)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/quorbix DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT QuorbixTargets NAMESPACE Quorbix:: DESTINATION ${QUORBIX_CMAKE_DIR})
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/QuorbixConfig.cmake.in

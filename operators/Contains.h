@@ -3,7 +3,7 @@
 //     string CONTAINS text    string CONTAINS number    array CONTAINS value
 #pragma once
 
-#include "operators/NamedOperator.h"
+#include <quorbix/operators/NamedOperator.h>
 
 #include "platform/DWordArray.h"
 #include "platform/String.h"

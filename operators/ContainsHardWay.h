@@ -4,7 +4,7 @@
 //     string CONTAINS_HARDWAY text    array CONTAINS_HARDWAY value
 #pragma once
 
-#include "operators/NamedOperator.h"
+#include <quorbix/operators/NamedOperator.h>
 
 #include "platform/DWordArray.h"
 #include "platform/String.h"

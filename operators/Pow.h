@@ -2,7 +2,7 @@
 // left raised to the power right, in double.
 #pragma once
 
-#include "operators/NamedOperator.h"
+#include <quorbix/operators/NamedOperator.h>
 
 QUORBIX_DECLARE_BINARY(pow)
 QUORBIX_LEFT_BY_VALUE(pow, double)

@@ -2,7 +2,7 @@
 // value SQUARED is value times value, in double, with nothing on the heap.
 #pragma once
 
-#include "operators/NamedOperator.h"
+#include <quorbix/operators/NamedOperator.h>
 
 QUORBIX_DECLARE_UNARY_POSTFIX(squared)
 QUORBIX_UNARY_POSTFIX(double, squared, double)

@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=${1:-$root/build/compile-cost}
 mkdir -p "$work/quorbix/operators"
-cp "$root"/operators/NamedOperator.h "$root"/operators/NamedOperatorMisuse.h "$work/quorbix/operators/"
+cp "$root"/include/quorbix/operators/NamedOperator.h "$root"/include/quorbix/operators/NamedOperatorMisuse.h "$work/quorbix/operators/"
 
 write_source() { # kind
     local kind=$1 i

@@ -1,7 +1,7 @@
 // The examples of docs/named-operators.md, as they stand there; the
 // docs.examples check fails when the page and this file part ways.
 #include "operators/Contains.h"
-#include "operators/NamedOperator.h"
+#include <quorbix/operators/NamedOperator.h>
 #include "operators/Pow.h"
 #include "operators/Squared.h"
 
