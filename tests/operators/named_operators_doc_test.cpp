@@ -1,5 +1,5 @@
-// The examples of docs/named-operators.md, as they stand there; the
-// docs.examples check fails when the page and this file part ways.
+// The demonstration examples of docs/named-operators.md, run: the page's
+// blocks are compiled as they stand there, and these check what they say.
 #include "operators/Contains.h"
 #include <quorbix/operators/NamedOperator.h>
 #include "operators/Pow.h"
