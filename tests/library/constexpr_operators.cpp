@@ -41,6 +41,14 @@ int main()
     QUORBIX_TEST_CHECK((twelve DOUBLED) == 24)
     QUORBIX_TEST_CHECK(allocations - before == 4)
     QUORBIX_TEST_CHECK(DividesInOtherUnit(3, twelve + 3))
+
+    // Constant operands in a condition draw no warning that a branch is
+    // never taken (clang's -Wunreachable-code, in -Weverything), as the
+    // bodies' own constexpr calls draw none.
+    QUORBIX_TEST_CHECK(((3 DIVIDES 9) ? 1 : 0) == 1)
+    QUORBIX_TEST_CHECK(((teens SPANS 20) ? 1 : 0) == 0)
+    QUORBIX_TEST_CHECK(((4 DOUBLED) == 8 ? 1 : 0) == 1)
+    QUORBIX_TEST_CHECK((checks::_op_divides(3, 9) ? 1 : 0) == 1)
     QUORBIX_TEST_CHECK(allocations == releases)
     return failures == 0 ? 0 : 1;
 }

@@ -50,6 +50,12 @@ static_assert(!CanContain<coll::Interval, double>::value, "an interval and a flo
 static_assert(std::is_same<decltype(std::declval<std::vector<int>&>() CONTAINS 1), bool>::value, "the body's type");
 static_assert(CanMaxOf<int, double>::value && !CanMaxOf<std::string, int>::value, "max_of");
 static_assert(std::is_same<decltype(2 MAX_OF 3.5), double>::value, "the common type");
+static_assert(std::is_same<decltype(std::declval<std::string&>() OR_DEFAULT std::declval<std::string&>()),
+                           std::string>::value,
+              "a reference into the carrier, yielded as a value");
+static_assert(std::is_same<decltype(std::declval<std::vector<int>&>() CONTAINS 1), bool>::value &&
+                  std::is_same<decltype(std::declval<int>() TWICE), int>::value,
+              "other results as the bodies yield them");
 static_assert(CanTwice<int>::value && CanTwice<std::string>::value, "twice");
 static_assert(!CanTwice<std::vector<int>>::value, "no sum of vectors");
 static_assert(!CanMultiplyAfterTwice<int>::value, "arithmetic right after the keyword");
@@ -120,12 +126,31 @@ static void CheckByValueAndPostfix()
 
     std::string ab("ab");
     QUORBIX_TEST_CHECK((ab TWICE) == "abab")
+
+    // Constant operands in a condition draw no warning that a branch is
+    // never taken.
+    QUORBIX_TEST_CHECK(((2 MAX_OF 3) == 3 ? 1 : 0) == 1)
+    QUORBIX_TEST_CHECK(((2 TWICE) == 4 ? 1 : 0) == 1)
+}
+
+// The result outlives the statement and the carrier that held the left
+// operand: kept by a reference to const, it is read after the token freed
+// the carrier (AddressSanitizer would see a reference into the carrier).
+static void CheckReferenceResult()
+{
+    std::string name("bob");
+    const std::string fallback("anyone");
+    const std::string& named = name OR_DEFAULT fallback;
+    const std::string& defaulted = std::string() OR_DEFAULT fallback;
+    QUORBIX_TEST_CHECK(named == "bob")
+    QUORBIX_TEST_CHECK(defaulted == "anyone")
 }
 
 int main()
 {
     CheckContains();
     CheckByValueAndPostfix();
+    CheckReferenceResult();
     QUORBIX_TEST_CHECK(allocations == releases)
     return failures == 0 ? 0 : 1;
 }

@@ -111,6 +111,51 @@ static_assert(!MultipliesAfterHalved<double>, "requires, arithmetic after the ke
 static_assert(MultipliesHalved<double>, "requires, arithmetic after parentheses");
 #endif
 
+// File-local operators, in an anonymous namespace, where a .cpp file keeps
+// its own: the pieces that this program never calls (the rejecting
+// overloads, a by-reference operator< for temporaries) draw no warning.
+namespace {
+QUORBIX_DECLARE_BINARY(ends_with)
+QUORBIX_LEFT_BY_REFERENCE(ends_with, const std::string)
+QUORBIX_PAIR_BY_REFERENCE(bool, ends_with, const std::string, const char*)
+
+bool _op_ends_with(const std::string& text, const char* suffix)
+{
+    const std::size_t length = std::char_traits<char>::length(suffix);
+    return text.size() >= length && text.compare(text.size() - length, length, suffix) == 0;
+}
+
+QUORBIX_DECLARE_BINARY(times)
+QUORBIX_LEFT_BY_VALUE(times, int)
+QUORBIX_PAIR_BY_VALUE(int, times, int, int)
+
+int _op_times(int left, int right)
+{
+    return left * right;
+}
+
+QUORBIX_DECLARE_UNARY_POSTFIX(negated)
+QUORBIX_UNARY_POSTFIX(int, negated, int)
+
+int _op_negated(int value)
+{
+    return -value;
+}
+
+template <class L, class R>
+auto _op_equals(const L& left, const R& right) -> decltype(left == right)
+{
+    return left == right;
+}
+
+QUORBIX_DECLARE_BINARY(equals)
+QUORBIX_GENERIC_BY_REFERENCE(equals)
+} // namespace
+#define ENDS_WITH < CQuorbixToken__op_ends_with() >
+#define TIMES < CQuorbixToken__op_times() >
+#define NEGATED < CQuorbixUnaryPostHelper__op_negated()
+#define EQUALS < CQuorbixToken__op_equals() >
+
 int main()
 {
     using numbers::OwnedNumber;
@@ -145,6 +190,13 @@ int main()
     QUORBIX_TEST_CHECK(constant AT_LEAST 3)
     QUORBIX_TEST_CHECK(!(constant AT_LEAST 4))
     QUORBIX_TEST_CHECK(StartsWithInOtherUnit(greeting, "Happy B"))
+
+    const std::string& constantGreeting = greeting;
+    QUORBIX_TEST_CHECK(constantGreeting ENDS_WITH "day")
+    QUORBIX_TEST_CHECK(!(constantGreeting ENDS_WITH "Happy"))
+    QUORBIX_TEST_CHECK((6 TIMES 7) == 42)
+    QUORBIX_TEST_CHECK((6 NEGATED) == -6)
+    QUORBIX_TEST_CHECK(greeting EQUALS "Happy Birthday")
 
     return failures == 0 ? 0 : 1;
 }
