@@ -128,9 +128,11 @@ static void CheckByValueAndPostfix()
     QUORBIX_TEST_CHECK((ab TWICE) == "abab")
 
     // Constant operands in a condition draw no warning that a branch is
-    // never taken.
-    QUORBIX_TEST_CHECK(((2 MAX_OF 3) == 3 ? 1 : 0) == 1)
-    QUORBIX_TEST_CHECK(((2 TWICE) == 4 ? 1 : 0) == 1)
+    // never taken, outside the check macro, whose expansion clang does not
+    // examine.
+    const int larger = (2 MAX_OF 3) == 3 ? 1 : 0;
+    const int twice = (2 TWICE) == 4 ? 1 : 0;
+    QUORBIX_TEST_CHECK(larger == 1 && twice == 1)
 }
 
 // The result outlives the statement and the carrier that held the left

@@ -25,13 +25,15 @@ namespace detail {
 // a configuration value such as a plain call of a constexpr function; a call
 // of an operator function is none. So that `(3 DIVIDES 9) ? 1 : 0` draws no
 // warning where `_op_divides(3, 9) ? 1 : 0` draws none, the keyword's
-// temporary is a constant only where a constant is required.
+// temporary is a constant only where a constant is required. (The builtin,
+// since clang 14 folds the `if consteval` of std::is_constant_evaluated in
+// C++23 as if a constant were required.) Other compilers fold nothing.
 inline void at_run_time() {}
 
 QUORBIX_CONSTEXPR inline void constant_only_where_required()
 {
-#if defined(__cpp_lib_is_constant_evaluated) && __cpp_lib_is_constant_evaluated >= 201811L
-    if (!std::is_constant_evaluated()) {
+#if defined(__clang__) && defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
+    if (!__builtin_is_constant_evaluated()) {
         at_run_time();
     }
 #endif
