@@ -9,20 +9,6 @@
 #include <type_traits>
 #include <utility>
 
-// Two ways of asking, for each operator: the expression inside a cast to
-// void, and the expression itself as the operand of decltype.
-
-#define QUORBIX_TEST_DETECTOR(Name, Keyword)                                                                \
-    template <class L, class R, class = void>                                                               \
-    struct Name : std::false_type {};                                                                       \
-    template <class L, class R>                                                                             \
-    struct Name<L, R, decltype(void(std::declval<L>() Keyword std::declval<R>()))> : std::true_type {};     \
-    template <class L, class R, class = void>                                                               \
-    struct Name##Typed : std::false_type {};                                                                \
-    template <class L, class R>                                                                             \
-    struct Name##Typed<L, R, typename Void<decltype(std::declval<L>() Keyword std::declval<R>())>::type>    \
-        : std::true_type {};
-
 QUORBIX_TEST_DETECTOR(CanStartWith, STARTS_WITH)
 QUORBIX_TEST_DETECTOR(CanHold, HOLDS)
 QUORBIX_TEST_DETECTOR(CanPlus, PLUS)
@@ -60,10 +46,6 @@ struct CarrierTakesRight : std::false_type {};
 template <class Carrier>
 struct CarrierTakesRight<Carrier, typename Void<decltype(std::declval<Carrier>() > "x")>::type>
     : std::true_type {};
-
-#define QUORBIX_TEST_BOTH(Name, L, R, answer)                                                               \
-    static_assert(Name<L, R>::value == (answer), #Name "<" #L ", " #R ">");                                  \
-    static_assert(Name##Typed<L, R>::value == (answer), #Name "Typed<" #L ", " #R ">");
 
 QUORBIX_TEST_BOTH(CanStartWith, std::string&, const char*, true)
 QUORBIX_TEST_BOTH(CanStartWith, std::string, const char*, true)
