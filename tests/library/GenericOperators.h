@@ -84,6 +84,19 @@ constexpr auto _op_twice(const T& value) -> decltype(value + value)
 QUORBIX_DECLARE_UNARY_POSTFIX(twice)
 QUORBIX_GENERIC_UNARY_POSTFIX(twice)
 } // namespace arith
+namespace names {
+// A body that returns a reference to its left parameter, which is the value
+// in the carrier: the operator yields a copy, which outlives the carrier.
+inline const std::string& _op_or_default(const std::string& name, const std::string& fallback)
+{
+    return name.empty() ? fallback : name;
+}
+
+QUORBIX_DECLARE_BINARY(or_default)
+QUORBIX_GENERIC_BY_VALUE(or_default)
+} // namespace names
+#define OR_DEFAULT < names::CQuorbixToken__op_or_default() >
+
 #define MAX_OF < arith::CQuorbixToken__op_max_of() >
 #define TWICE < arith::CQuorbixUnaryPostHelper__op_twice()
 

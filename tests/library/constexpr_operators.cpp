@@ -41,6 +41,16 @@ int main()
     QUORBIX_TEST_CHECK((twelve DOUBLED) == 24)
     QUORBIX_TEST_CHECK(allocations - before == 4)
     QUORBIX_TEST_CHECK(DividesInOtherUnit(3, twelve + 3))
+
+    // Constant operands in a condition draw no warning that a branch is
+    // never taken (clang's -Wunreachable-code, in -Weverything), as the
+    // bodies' own constexpr calls draw none. Outside the check macro, whose
+    // expansion clang does not examine.
+    const int divides = (3 DIVIDES 9) ? 1 : 0;
+    const int spans = (checks::Interval{1, 5} SPANS 6) ? 1 : 0;
+    const int doubled = (4 DOUBLED) == 8 ? 1 : 0;
+    const int direct = checks::_op_divides(3, 9) ? 1 : 0;
+    QUORBIX_TEST_CHECK(divides == 1 && spans == 0 && doubled == 1 && direct == 1)
     QUORBIX_TEST_CHECK(allocations == releases)
     return failures == 0 ? 0 : 1;
 }

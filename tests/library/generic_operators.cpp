@@ -11,11 +11,8 @@
 #include <utility>
 #include <vector>
 
-template <class L, class R, class = void>
-struct CanContain : std::false_type {};
-template <class L, class R>
-struct CanContain<L, R, typename Void<decltype(std::declval<L>() CONTAINS std::declval<R>())>::type>
-    : std::true_type {};
+QUORBIX_TEST_DETECTOR(CanContain, CONTAINS)
+QUORBIX_TEST_DETECTOR(CanMaxOf, MAX_OF)
 
 template <class L, class R, class = void>
 struct SizeofContains : std::false_type {};
@@ -23,10 +20,6 @@ template <class L, class R>
 struct SizeofContains<L, R, typename Void<char[sizeof(std::declval<L>() CONTAINS std::declval<R>())]>::type>
     : std::true_type {};
 
-template <class L, class R, class = void>
-struct CanMaxOf : std::false_type {};
-template <class L, class R>
-struct CanMaxOf<L, R, typename Void<decltype(std::declval<L>() MAX_OF std::declval<R>())>::type> : std::true_type {};
 
 template <class T, class = void>
 struct CanTwice : std::false_type {};
@@ -38,18 +31,24 @@ struct CanMultiplyAfterTwice : std::false_type {};
 template <class T>
 struct CanMultiplyAfterTwice<T, typename Void<decltype(std::declval<T>() TWICE * 2)>::type> : std::true_type {};
 
-static_assert(CanContain<std::vector<int>&, int>::value, "a vector and an element");
-static_assert(CanContain<const std::vector<int>&, long>::value, "a const vector and a comparable value");
-static_assert(CanContain<std::vector<int>, int>::value, "a temporary vector");
-static_assert(!CanContain<std::vector<int>&, const char*>::value, "a vector of int and text");
-static_assert(CanContain<std::string&, char>::value, "a string and a letter");
-static_assert(CanContain<std::string&, const char*>::value, "a string and text, the overload");
-static_assert(!CanContain<int, int>::value, "no range");
-static_assert(CanContain<coll::Interval, short>::value, "an interval and an integer");
-static_assert(!CanContain<coll::Interval, double>::value, "an interval and a floating value");
+QUORBIX_TEST_BOTH(CanContain, std::vector<int>&, int, true)
+QUORBIX_TEST_BOTH(CanContain, const std::vector<int>&, long, true)
+QUORBIX_TEST_BOTH(CanContain, std::vector<int>, int, true)
+QUORBIX_TEST_BOTH(CanContain, std::vector<int>&, const char*, false)
+QUORBIX_TEST_BOTH(CanContain, std::string&, char, true)
+QUORBIX_TEST_BOTH(CanContain, std::string&, const char*, true)
+QUORBIX_TEST_BOTH(CanContain, int, int, false)
+QUORBIX_TEST_BOTH(CanContain, coll::Interval, short, true)
+QUORBIX_TEST_BOTH(CanContain, coll::Interval, double, false)
 static_assert(std::is_same<decltype(std::declval<std::vector<int>&>() CONTAINS 1), bool>::value, "the body's type");
 static_assert(CanMaxOf<int, double>::value && !CanMaxOf<std::string, int>::value, "max_of");
 static_assert(std::is_same<decltype(2 MAX_OF 3.5), double>::value, "the common type");
+static_assert(std::is_same<decltype(std::declval<std::string&>() OR_DEFAULT std::declval<std::string&>()),
+                           std::string>::value,
+              "a reference into the carrier, yielded as a value");
+static_assert(std::is_same<decltype(std::declval<std::vector<int>&>() CONTAINS 1), bool>::value &&
+                  std::is_same<decltype(std::declval<int>() TWICE), int>::value,
+              "other results as the bodies yield them");
 static_assert(CanTwice<int>::value && CanTwice<std::string>::value, "twice");
 static_assert(!CanTwice<std::vector<int>>::value, "no sum of vectors");
 static_assert(!CanMultiplyAfterTwice<int>::value, "arithmetic right after the keyword");
@@ -120,12 +119,33 @@ static void CheckByValueAndPostfix()
 
     std::string ab("ab");
     QUORBIX_TEST_CHECK((ab TWICE) == "abab")
+
+    // Constant operands in a condition draw no warning that a branch is
+    // never taken, outside the check macro, whose expansion clang does not
+    // examine.
+    const int larger = (2 MAX_OF 3) == 3 ? 1 : 0;
+    const int twice = (2 TWICE) == 4 ? 1 : 0;
+    QUORBIX_TEST_CHECK(larger == 1 && twice == 1)
+}
+
+// The result outlives the statement and the carrier that held the left
+// operand: kept by a reference to const, it is read after the token freed
+// the carrier (AddressSanitizer would see a reference into the carrier).
+static void CheckReferenceResult()
+{
+    std::string name("bob");
+    const std::string fallback("anyone");
+    const std::string& named = name OR_DEFAULT fallback;
+    const std::string& defaulted = std::string() OR_DEFAULT fallback;
+    QUORBIX_TEST_CHECK(named == "bob")
+    QUORBIX_TEST_CHECK(defaulted == "anyone")
 }
 
 int main()
 {
     CheckContains();
     CheckByValueAndPostfix();
+    CheckReferenceResult();
     QUORBIX_TEST_CHECK(allocations == releases)
     return failures == 0 ? 0 : 1;
 }

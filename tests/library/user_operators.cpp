@@ -9,20 +9,6 @@
 #include <type_traits>
 #include <utility>
 
-// Two ways of asking, for each operator: the expression inside a cast to
-// void, and the expression itself as the operand of decltype.
-
-#define QUORBIX_TEST_DETECTOR(Name, Keyword)                                                                \
-    template <class L, class R, class = void>                                                               \
-    struct Name : std::false_type {};                                                                       \
-    template <class L, class R>                                                                             \
-    struct Name<L, R, decltype(void(std::declval<L>() Keyword std::declval<R>()))> : std::true_type {};     \
-    template <class L, class R, class = void>                                                               \
-    struct Name##Typed : std::false_type {};                                                                \
-    template <class L, class R>                                                                             \
-    struct Name##Typed<L, R, typename Void<decltype(std::declval<L>() Keyword std::declval<R>())>::type>    \
-        : std::true_type {};
-
 QUORBIX_TEST_DETECTOR(CanStartWith, STARTS_WITH)
 QUORBIX_TEST_DETECTOR(CanHold, HOLDS)
 QUORBIX_TEST_DETECTOR(CanPlus, PLUS)
@@ -60,10 +46,6 @@ struct CarrierTakesRight : std::false_type {};
 template <class Carrier>
 struct CarrierTakesRight<Carrier, typename Void<decltype(std::declval<Carrier>() > "x")>::type>
     : std::true_type {};
-
-#define QUORBIX_TEST_BOTH(Name, L, R, answer)                                                               \
-    static_assert(Name<L, R>::value == (answer), #Name "<" #L ", " #R ">");                                  \
-    static_assert(Name##Typed<L, R>::value == (answer), #Name "Typed<" #L ", " #R ">");
 
 QUORBIX_TEST_BOTH(CanStartWith, std::string&, const char*, true)
 QUORBIX_TEST_BOTH(CanStartWith, std::string, const char*, true)
@@ -111,6 +93,51 @@ static_assert(!MultipliesAfterHalved<double>, "requires, arithmetic after the ke
 static_assert(MultipliesHalved<double>, "requires, arithmetic after parentheses");
 #endif
 
+// File-local operators, in an anonymous namespace, where a .cpp file keeps
+// its own: the pieces that this program never calls (the rejecting
+// overloads, a by-reference operator< for temporaries) draw no warning.
+namespace {
+QUORBIX_DECLARE_BINARY(ends_with)
+QUORBIX_LEFT_BY_REFERENCE(ends_with, const std::string)
+QUORBIX_PAIR_BY_REFERENCE(bool, ends_with, const std::string, const char*)
+
+bool _op_ends_with(const std::string& text, const char* suffix)
+{
+    const std::size_t length = std::char_traits<char>::length(suffix);
+    return text.size() >= length && text.compare(text.size() - length, length, suffix) == 0;
+}
+
+QUORBIX_DECLARE_BINARY(times)
+QUORBIX_LEFT_BY_VALUE(times, int)
+QUORBIX_PAIR_BY_VALUE(int, times, int, int)
+
+int _op_times(int left, int right)
+{
+    return left * right;
+}
+
+QUORBIX_DECLARE_UNARY_POSTFIX(negated)
+QUORBIX_UNARY_POSTFIX(int, negated, int)
+
+int _op_negated(int value)
+{
+    return -value;
+}
+
+template <class L, class R>
+auto _op_equals(const L& left, const R& right) -> decltype(left == right)
+{
+    return left == right;
+}
+
+QUORBIX_DECLARE_BINARY(equals)
+QUORBIX_GENERIC_BY_REFERENCE(equals)
+} // namespace
+#define ENDS_WITH < CQuorbixToken__op_ends_with() >
+#define TIMES < CQuorbixToken__op_times() >
+#define NEGATED < CQuorbixUnaryPostHelper__op_negated()
+#define EQUALS < CQuorbixToken__op_equals() >
+
 int main()
 {
     using numbers::OwnedNumber;
@@ -145,6 +172,13 @@ int main()
     QUORBIX_TEST_CHECK(constant AT_LEAST 3)
     QUORBIX_TEST_CHECK(!(constant AT_LEAST 4))
     QUORBIX_TEST_CHECK(StartsWithInOtherUnit(greeting, "Happy B"))
+
+    const std::string& constantGreeting = greeting;
+    QUORBIX_TEST_CHECK(constantGreeting ENDS_WITH "day")
+    QUORBIX_TEST_CHECK(!(constantGreeting ENDS_WITH "Happy"))
+    QUORBIX_TEST_CHECK((6 TIMES 7) == 42)
+    QUORBIX_TEST_CHECK((6 NEGATED) == -6)
+    QUORBIX_TEST_CHECK(greeting EQUALS "Happy Birthday")
 
     return failures == 0 ? 0 : 1;
 }

@@ -18,6 +18,30 @@
 #define QUORBIX_CONSTEXPR
 #endif
 
+namespace quorbix { // NOLINT(modernize-concat-nested-namespaces): the header is C++11
+namespace detail {
+
+// clang's -Wunreachable-code folds a condition that it can evaluate, except
+// a configuration value such as a plain call of a constexpr function; a call
+// of an operator function is none. So that `(3 DIVIDES 9) ? 1 : 0` draws no
+// warning where `_op_divides(3, 9) ? 1 : 0` draws none, the keyword's
+// temporary is a constant only where a constant is required. (The builtin,
+// since clang 14 folds the `if consteval` of std::is_constant_evaluated in
+// C++23 as if a constant were required.) Other compilers fold nothing.
+inline void at_run_time() {}
+
+QUORBIX_CONSTEXPR inline void constant_only_where_required()
+{
+#if defined(__clang__) && defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
+    if (!__builtin_is_constant_evaluated()) {
+        at_run_time();
+    }
+#endif
+}
+
+} // namespace detail
+} // namespace quorbix
+
 // Step 1, the keyword, is one line per operator, beside its declarations (a
 // macro cannot define a macro):
 //     #define CONTAINS < CQuorbixToken__op_contains() >
@@ -59,15 +83,17 @@ QUORBIX_EXPANSION_END_
 // Step 2, the token: the keyword's temporary, empty until operator< has it
 // make the carrier (Adopt), which it deletes at the end of the full
 // expression. A token that already owns a carrier (a named one, moved into a
-// second expression) frees that one first, so that nothing leaks. Step 3 and 4's carriers: the left operand by value
-// (m_value, with m_ref referring to it) or by reference (m_ref alone).
+// second expression) frees that one first, so that nothing leaks.
 #define QUORBIX_DECLARE_BINARY(N)                                                                           \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
     QUORBIX_BINARY_MESSAGES_(N)                                                                             \
                                                                                                             \
     class CQuorbixToken__op_##N {                                                                           \
     public:                                                                                                 \
-        QUORBIX_CONSTEXPR CQuorbixToken__op_##N() : m_pParam(nullptr) {}                                    \
+        QUORBIX_CONSTEXPR CQuorbixToken__op_##N() : m_pParam(nullptr)                                       \
+        {                                                                                                   \
+            quorbix::detail::constant_only_where_required();                                                \
+        }                                                                                                   \
         CQuorbixToken__op_##N(const CQuorbixToken__op_##N&) = delete;                                       \
         CQuorbixToken__op_##N& operator=(const CQuorbixToken__op_##N&) = delete;                            \
         QUORBIX_CONSTEXPR ~CQuorbixToken__op_##N()                                                          \
@@ -90,6 +116,8 @@ QUORBIX_EXPANSION_END_
         QUORBIX_REJECT_LEFT_(N, CQuorbixToken__op_##N)                                                      \
     };                                                                                                      \
                                                                                                             \
+    /* The carriers that step 3 makes and step 4 reads: the left operand by  */                             \
+    /* value (m_value, with m_ref referring to it) or by reference (m_ref).  */                             \
     template <class T>                                                                                      \
     class CQuorbixHelper__op_##N##_leftparam_T : public CQuorbix_parambase {                                \
     public:                                                                                                 \
@@ -100,7 +128,7 @@ QUORBIX_EXPANSION_END_
         T m_value;                                                                                          \
         T& m_ref;                                                                                           \
                                                                                                             \
-        QUORBIX_REJECT_RIGHT_(N, CQuorbixHelper__op_##N##_leftparam_T)                                      \
+        QUORBIX_REJECT_RIGHT_(N, CQuorbixHelper__op_##N##_leftparam_T, T)                                   \
     };                                                                                                      \
                                                                                                             \
     template <class T>                                                                                      \
@@ -111,9 +139,30 @@ QUORBIX_EXPANSION_END_
                                                                                                             \
         T& m_ref;                                                                                           \
                                                                                                             \
-        QUORBIX_REJECT_RIGHT_(N, CQuorbixHelper__op_##N##_leftparamref_T)                                   \
+        QUORBIX_REJECT_RIGHT_(N, CQuorbixHelper__op_##N##_leftparamref_T, T)                                \
     };                                                                                                      \
     QUORBIX_EXPANSION_END_
+
+namespace quorbix { // NOLINT(modernize-concat-nested-namespaces): the header is C++11
+namespace detail {
+
+// A by-value left parameter whose type depends on an unused template
+// parameter, so that the operator can be constexpr whether or not the left
+// type is a literal type; it is not deduced, so the ordinary conversions hold.
+template <class T, int>
+struct non_deduced {
+    using type = T;
+};
+
+// What a generic by-value operator yields for a body's result R: R itself,
+// or for a reference the value that it refers to, copied or moved as R says.
+template <class R>
+struct value_of {
+    using type = typename std::remove_cv<typename std::remove_reference<R>::type>::type;
+};
+
+} // namespace detail
+} // namespace quorbix
 
 // Step 3, operator<, once per left type: it allocates the carrier and gives
 // it to the token once it is fully built, then returns it as an rvalue, which
@@ -123,11 +172,11 @@ QUORBIX_EXPANSION_END_
 #define QUORBIX_LEFT_BY_VALUE(N, L)                                                                         \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
     QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                     \
-    std::integral_constant<int, 1> CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                    \
+    quorbix::detail::left_by_value CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                    \
     void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L);                                              \
     template <int Unused = 0>                                                                               \
     QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<L>&& operator<(                                  \
-        typename quorbix::detail::same_type<L, Unused>::type left, CQuorbixToken__op_##N&& token)           \
+        typename quorbix::detail::non_deduced<L, Unused>::type left, CQuorbixToken__op_##N&& token)         \
     {                                                                                                       \
         return token.Adopt<CQuorbixHelper__op_##N##_leftparam_T<L>>(std::move(left));                       \
     }                                                                                                       \
@@ -138,7 +187,7 @@ QUORBIX_EXPANSION_END_
 #define QUORBIX_LEFT_BY_REFERENCE(N, L)                                                                     \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
     QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                     \
-    std::integral_constant<int, 2> CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                    \
+    quorbix::detail::left_by_reference CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                \
     void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&);                                             \
     void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                            \
     inline QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                        \
@@ -169,7 +218,7 @@ QUORBIX_EXPANSION_END_
 
 #define QUORBIX_PAIR_BY_VALUE_(body_constexpr, operator_constexpr, R, N, L, U)                              \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_LEFT_(N, L, 1, VALUE, REFERENCE)                                                        \
+    QUORBIX_REQUIRE_LEFT_(N, L, by_reference, VALUE, REFERENCE)                                             \
     body_constexpr R _op_##N(L left, U right);                                                              \
     void CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparam_T<L>&, U);                            \
     inline operator_constexpr R operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U right)          \
@@ -180,7 +229,7 @@ QUORBIX_EXPANSION_END_
 
 #define QUORBIX_PAIR_BY_REFERENCE_(body_constexpr, operator_constexpr, R, N, L, U)                          \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_LEFT_(N, L, 2, REFERENCE, VALUE)                                                        \
+    QUORBIX_REQUIRE_LEFT_(N, L, by_value, REFERENCE, VALUE)                                                 \
     body_constexpr R _op_##N(L& left, U right);                                                             \
     void CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U);                         \
     inline operator_constexpr R operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U right)       \
@@ -201,7 +250,10 @@ QUORBIX_EXPANSION_END_
                                                                                                             \
     class CQuorbixUnaryPostHelper__op_##N {                                                                 \
     public:                                                                                                 \
-        QUORBIX_CONSTEXPR CQuorbixUnaryPostHelper__op_##N() {}                                              \
+        QUORBIX_CONSTEXPR CQuorbixUnaryPostHelper__op_##N()                                                 \
+        {                                                                                                   \
+            quorbix::detail::constant_only_where_required();                                                \
+        }                                                                                                   \
         CQuorbixUnaryPostHelper__op_##N(const CQuorbixUnaryPostHelper__op_##N&) = delete;                   \
         CQuorbixUnaryPostHelper__op_##N& operator=(const CQuorbixUnaryPostHelper__op_##N&) = delete;        \
         QUORBIX_CONSTEXPR virtual ~CQuorbixUnaryPostHelper__op_##N() {}                                     \
@@ -255,6 +307,8 @@ QUORBIX_EXPANSION_END_
 
 // By value: the carrier holds the decayed left operand, copied from an
 // lvalue and moved from a temporary, and the body receives it as an rvalue.
+// The token frees the carrier at the end of the statement, so a body's
+// reference result, which may refer into the carrier, is yielded as a value.
 #define QUORBIX_GENERIC_BY_VALUE(N)                                                                         \
     QUORBIX_EXPANSION_BEGIN_                                                                                \
     QUORBIX_REQUIRE_GENERIC_(N, CQuorbixToken__op_##N)                                                      \
@@ -272,7 +326,7 @@ QUORBIX_EXPANSION_END_
     }                                                                                                       \
     template <class L, class U>                                                                             \
     QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U&& right)             \
-        -> decltype(_op_##N(std::move(left.m_ref), std::forward<U>(right)))                                 \
+        -> typename quorbix::detail::value_of<decltype(_op_##N(std::move(left.m_ref), std::forward<U>(right)))>::type \
     {                                                                                                       \
         return _op_##N(std::move(left.m_ref), std::forward<U>(right));                                      \
     }                                                                                                       \

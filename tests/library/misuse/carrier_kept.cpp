@@ -1,4 +1,4 @@
-// expect-misuse: starts_with.*carrier_does_not_outlive_its_expression
+// expect-misuse: starts_with_carrier_does_not_outlive_its_expression<(std::basic_string<char>>|.*\[with Left = std::__cxx11::basic_string<char>\])
 // The token frees the carrier at the end of the first statement, so the
 // second would read freed memory.
 #include "../UserOperators.h"

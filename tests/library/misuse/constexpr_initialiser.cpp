@@ -1,4 +1,4 @@
-// expect-misuse: divides.*no_declared_pair_takes_this_right_operand
+// expect-misuse: divides_no_declared_pair_takes_this_right_operand<(int, const char\[7\]>|.*\[with Left = int; Right = const char \[7\]\])
 // A misuse inside a constant initialiser (C++20; a plain one before) stops
 // as it does anywhere else.
 #include "../ConstexprOperators.h"

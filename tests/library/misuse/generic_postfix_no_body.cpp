@@ -1,4 +1,4 @@
-// expect-misuse: twice.*no__op_twice_takes_this_operand
+// expect-misuse: twice_no__op_twice_declared_before_the_macro_takes_this_operand<(std::vector<int>>|.*\[with Operand = std::vector<int>\])
 #include "../GenericOperators.h"
 
 #include <vector>

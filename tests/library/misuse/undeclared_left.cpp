@@ -1,4 +1,4 @@
-// expect-misuse: starts_with.*no_declared_left_type_takes_this_left_operand
+// expect-misuse: starts_with_no_declared_left_type_takes_this_left_operand<(double>|.*\[with Left = double\])
 #include "../UserOperators.h"
 
 inline bool Check()
