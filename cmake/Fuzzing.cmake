@@ -1,10 +1,9 @@
 # libFuzzer for the fuzz targets under fuzz/: the whole build gets coverage
-# instrumentation, AddressSanitizer and UndefinedBehaviorSanitizer; only the
+# instrumentation, beside the sanitizers (cmake/Sanitizers.cmake); only the
 # targets link libFuzzer's own main.
 if(QUORBIX_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "QUORBIX_FUZZ needs clang++ for libFuzzer; use the fuzz preset")
     endif()
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -22,11 +22,22 @@ include(GoogleTest)
 # and the whole program runs once more under valgrind memcheck (name.valgrind),
 # which fails on any memory error and on any definite or indirect leak. Under
 # Wine, where every start costs seconds, the executable is one entry per Wine
-# prefix (cmake/WineTests.cmake), whose names are in <name>_TESTS.
+# prefix (cmake/WineTests.cmake), whose names are in <name>_TESTS. Each test
+# keeps the allocations that its source makes, and one that links the
+# counting allocator (test_support) links the counted copies of the project's
+# libraries (cmake/CountedAllocation.cmake).
 function(quorbix_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "LIBRARIES;ENVIRONMENT")
     add_executable(${name} ${TEST_UNPARSED_ARGUMENTS})
-    target_link_libraries(${name} PRIVATE ${TEST_LIBRARIES} GTest::gtest_main quorbix_warnings)
+    if(test_support IN_LIST TEST_LIBRARIES)
+        set(libraries ${TEST_LIBRARIES})
+        set(TEST_LIBRARIES)
+        foreach(library IN LISTS libraries)
+            quorbix_counted_copy(${library} counted)
+            list(APPEND TEST_LIBRARIES ${counted})
+        endforeach()
+    endif()
+    target_link_libraries(${name} PRIVATE ${TEST_LIBRARIES} GTest::gtest_main quorbix_counted_allocation quorbix_warnings)
     if(CMAKE_CROSSCOMPILING)
         set_target_properties(${name} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
         if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)

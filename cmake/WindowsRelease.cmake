@@ -11,8 +11,17 @@ if(WIN32)
     option(QUORBIX_WINDOWS_LINK_TIME_OPTIMISATION
         "Optimised Windows builds by g++ are optimised at link time too" ON)
 
+    # The same sources and settings give the same bytes: no link time in the
+    # programs' headers.
+    add_link_options(LINKER:--no-insert-timestamp)
+    # Every Windows program is measured as it ships (the program, its
+    # yardstick, the tools), so the whole build is built for size. The level
+    # is the optimised configurations' own, in place of their -O2 or -O3.
     if(QUORBIX_WINDOWS_OPTIMISE_SIZE)
-        add_compile_options("$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:-Os;-ffunction-sections;-fdata-sections>")
+        foreach(config RELEASE RELWITHDEBINFO)
+            string(REGEX REPLACE "(^| )-O[0-9]( |$)" "\\1-Os\\2" CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
+        endforeach()
+        add_compile_options("$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:-ffunction-sections;-fdata-sections>")
         add_link_options("$<$<NOT:$<CONFIG:Debug>>:LINKER:--gc-sections>")
     endif()
     # g++ only: clang's link-time objects would need an LLVM linker plugin

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #ifdef _WIN32
-#include <stdlib.h>
+#include <cstdlib>
 #endif
 
 // Out of line: inlined into `string CONTAINS number` under link-time

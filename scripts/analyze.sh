@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own sources: clang-tidy (.clang-tidy) and
 # cppcheck (cppcheck-suppressions.txt), over the files that the native build
-# compiles, the fuzz targets and the Windows-only sources, each with the
+# compiles, the fuzz targets and the Windows sources, each with the
 # compile_commands.json that its build exports: the native sources as the
 # clang build compiles them, the fuzz targets as the fuzz build does, the
 # Windows sources as the Windows clang build does. Exits non-zero on any
@@ -25,15 +25,20 @@ fuzz_files='/fuzz/[^/]*$'
 jobs=${QUORBIX_JOBS:-$(nproc)}
 failed=0
 
+# database_files FOLDER: the project's files that the build of FOLDER
+# compiles, each once, relative to the root.
+database_files() {
+  jq -r '.[].file' "$1/compile_commands.json" | grep "^$root/" | grep -v "^$root/build/" |
+    sed "s|^$root/||" | sort -u
+}
+
 # run_clang_tidy LABEL DATABASE_FOLDER FILES [OPTION...]: clang-tidy through
 # run-clang-tidy, on the files of the database that match FILES, in
 # parallel; each file's findings come out together.
 run_clang_tidy() {
   local label=$1 database=$2 filter=$3
   shift 3
-  echo "$label: $(/usr/bin/python3 -c 'import json, re, sys
-print(sum(1 for entry in json.load(open(sys.argv[1])) if re.search(sys.argv[2], entry["file"])))' \
-    "$database/compile_commands.json" "$filter") files"
+  echo "$label: $(database_files "$database" | grep -cP "$filter") files"
   run-clang-tidy -p "$database" -quiet -j "$jobs" "$@" "$filter" 2>&1 |
     sed -e 's/\x1b\[[0-9;]*m//g' -e "s|$root/||g" |
     grep -v -e 'warnings\? generated\.$' -e '^clang-tidy' -e '^Running clang-tidy' -e '^Applying fixes' -e '^$'
@@ -71,11 +76,16 @@ echo "cppcheck (fuzz): build/fuzz/compile_commands.json"
 run_cppcheck "cppcheck (fuzz)" --project=build/fuzz/compile_commands.json "$native_checks" "--file-filter=fuzz/*" \
   --suppress=unmatchedSuppression
 
-# The Windows-only sources, which no native build compiles: clang-tidy as the
-# Windows clang build compiles them, and cppcheck as a Windows platform.
-# Win32 passes pointers in integers, so that check is off here.
-windows_sources=(platform/String.cpp framework/*.cpp app/*.cpp tools/windows-driver/*.cpp tools/quorbix-show/*.cpp
-  bench/startup-probe/*.cpp bench/minimal-dialog/*.cpp tests/windows/*.cpp)
+# The Windows sources: those that the Windows clang build compiles and the
+# native one does not, and those of both that hold code for Windows alone.
+# clang-tidy as the Windows clang build compiles them, and cppcheck as a
+# Windows platform. Win32 passes pointers in integers, so that check is off
+# here.
+mapfile -t windows_sources < <(
+  comm -23 <(database_files build/windows-clang) <(database_files build/native-clang)
+  comm -12 <(database_files build/windows-clang) <(database_files build/native-clang) |
+    xargs grep -l -E '^#\s*if.*_WIN32'
+)
 # The same files, as the regular expression that run-clang-tidy takes.
 windows_files="/($(printf '%s|' "${windows_sources[@]}" | sed -e 's/[.]/\\./g' -e 's/|$//'))$"
 run_clang_tidy "clang-tidy (Windows)" build/windows-clang "$windows_files" -checks=-performance-no-int-to-ptr

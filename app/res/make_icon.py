@@ -2,7 +2,7 @@
 """Draws the program's icon, QuorbixTest.ico: a named operator, a plus
 between two angle brackets on a blue tile, at 48, 32 and 16 pixels in 16
 colours, 256 colours and 24-bit colour. Standard library only; run it again
-after changing the picture:  /usr/bin/python3 app/res/make_icon.py
+after changing the picture:  app/res/make_icon.py
 """
 import os
 import struct
@@ -125,12 +125,10 @@ def image(size, depth):
         else:
             data = b"".join(bytes((b, g, r)) for r, g, b in indexes)
         colour_rows.append(padded(data))
-        bits = 0
         mask = bytearray((size + 7) // 8)
         for column, counts in enumerate(pixels):
             if not opaque(counts):
                 mask[column // 8] |= 0x80 >> (column % 8)
-                bits += 1
         mask_rows.append(padded(bytes(mask)))
     body = b"".join(colour_rows) + b"".join(mask_rows)
     header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, depth, 0, len(body), 0, 0, 0, 0)

@@ -22,3 +22,7 @@ string(APPEND CMAKE_CXX_FLAGS_INIT " --sysroot=/usr/i686-w64-mingw32 -nostdinc++
     " -isystem ${QUORBIX_MINGW_CXX_HEADERS}/i686-w64-mingw32"
     " -isystem ${QUORBIX_MINGW_CXX_HEADERS}/backward")
 set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/mingw-clang-link.cmake)
+
+# The mingw linker's binutils strip what it links (llvm-strip 14 cannot read
+# the sections of its programs).
+find_program(CMAKE_STRIP i686-w64-mingw32-strip)

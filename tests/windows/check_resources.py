@@ -12,6 +12,8 @@ import xml.etree.ElementTree as ElementTree
 
 import pefile
 
+from pe_resources import resources
+
 RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 5, 6, 14, 16, 24
 ENGLISH_US = 1033
 
@@ -53,18 +55,6 @@ def check(condition, what):
     if not condition:
         failures.append(what)
     return condition
-
-
-def resources(pe):
-    """{(type, id): {language: bytes}} of every resource."""
-    found = {}
-    for type_entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
-        for name_entry in type_entry.directory.entries:
-            key = (type_entry.id, name_entry.id if name_entry.id is not None else str(name_entry.name))
-            for language_entry in name_entry.directory.entries:
-                data = language_entry.data.struct
-                found.setdefault(key, {})[language_entry.id] = pe.get_data(data.OffsetToData, data.Size)
-    return found
 
 
 class Reader:

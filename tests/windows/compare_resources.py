@@ -7,18 +7,13 @@ import sys
 
 import pefile
 
+from pe_resources import resources
 
-def resources(path):
+
+def resources_of(path):
     """{(type, name, language): bytes} of every resource of the program."""
-    pe = pefile.PE(path)
-    found = {}
-    for type_entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
-        for name_entry in type_entry.directory.entries:
-            name = name_entry.id if name_entry.id is not None else str(name_entry.name)
-            for language_entry in name_entry.directory.entries:
-                data = language_entry.data.struct
-                found[(type_entry.id, name, language_entry.id)] = pe.get_data(data.OffsetToData, data.Size)
-    return found
+    return {(*key, language): data
+            for key, languages in resources(pefile.PE(path)).items() for language, data in languages.items()}
 
 
 def main():
@@ -26,7 +21,7 @@ def main():
         sys.exit(__doc__)
     program, reference = sys.argv[1:]
     try:
-        ours, theirs = resources(program), resources(reference)
+        ours, theirs = resources_of(program), resources_of(reference)
     except (OSError, pefile.PEFormatError) as error:
         print(f"FAILED: {error} (the reference is the build of the windows preset)")
         return 1
