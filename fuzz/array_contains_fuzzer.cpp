@@ -1,6 +1,6 @@
 // Every contains operator on an array, against std::find. Input: the sought
 // value as uint32, then the elements, four bytes each, little-endian.
-#include "fuzz/ContainsRows.h"
+#include "tests/support/ContainsRows.h"
 #include "fuzz/FuzzInput.h"
 
 #include "platform/DWordArray.h"

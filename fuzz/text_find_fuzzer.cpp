@@ -2,7 +2,7 @@
 // Input: a flags byte (1 null text, 2 null sought, 4 two-byte code units),
 // the start of Find plus 2 as a byte, an int32 for the number rows, then the
 // text and the sought text, each ended by a zero code unit.
-#include "fuzz/ContainsRows.h"
+#include "tests/support/ContainsRows.h"
 #include "fuzz/FuzzInput.h"
 
 #include "platform/String.h"
