@@ -34,7 +34,8 @@ std::size_t GrownCapacity(std::size_t current, std::size_t needed)
 // so 32-bit programs need no 64-bit division from the compiler's library.
 class DecimalInteger {
 public:
-    // This times factor, plus addend; both at most 2^17.
+    // This times factor, plus addend: factor at most 429496, so that 10^4
+    // times it fits in 32 bits, and addend at most 2^16.
     void MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
     {
         std::uint32_t carry = addend;
@@ -54,11 +55,12 @@ public:
     {
         bool leading = true;
         for (std::size_t i = m_count; i-- > 0;) {
-            for (std::uint32_t unit = kLimbBase / 10; unit != 0; unit /= 10) {
-                const auto digit = static_cast<char>('0' + m_limbs[i] / unit % 10);
-                leading = leading && digit == '0';
+            const std::uint32_t limb = m_limbs[i];
+            const std::uint32_t limbDigits[] = {limb / 1000, limb / 100 % 10, limb / 10 % 10, limb % 10};
+            for (const std::uint32_t digit : limbDigits) {
+                leading = leading && digit == 0;
                 if (!leading) {
-                    *digits++ = digit;
+                    *digits++ = static_cast<char>('0' + digit);
                 }
             }
         }
@@ -69,7 +71,8 @@ public:
 
 private:
     static constexpr std::uint32_t kLimbBase = 10000;
-    std::uint32_t m_limbs[(kMostDigits + 3) / 4] = {};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): those from m_count on are never read
+    std::uint32_t m_limbs[(kMostDigits + 3) / 4];
     std::size_t m_count = 0;
 };
 
@@ -116,12 +119,12 @@ std::size_t WriteFixedText(double value, wchar_t* text)
     }
     int places = 0;
     while (exponent > 0) {
-        const int step = std::min(exponent, 17);
+        const int step = std::min(exponent, 18);
         exact.MultiplyAdd(std::uint32_t{1} << step, 0);
         exponent -= step;
     }
     while (exponent < 0) {
-        const int step = std::min(-exponent, 7); // 5^7 < 2^17
+        const int step = std::min(-exponent, 8);
         std::uint32_t power = 1;
         for (int i = 0; i < step; ++i) {
             power *= 5;
