@@ -71,8 +71,7 @@ public:
 
 private:
     static constexpr std::uint32_t kLimbBase = 10000;
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): those from m_count on are never read
-    std::uint32_t m_limbs[(kMostDigits + 3) / 4];
+    std::uint32_t m_limbs[(kMostDigits + 3) / 4] = {};
     std::size_t m_count = 0;
 };
 
