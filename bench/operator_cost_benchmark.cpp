@@ -4,7 +4,7 @@
 //   body              the same body called directly
 //   body+allocation   the body plus one new/delete of a carrier-sized block
 // The operands are re-read from memory on every iteration, so nothing folds.
-#include "fuzz/ContainsRows.h"
+#include "tests/support/ContainsRows.h"
 #include "operators/Pow.h"
 #include "operators/Squared.h"
 #include "report/DemonstrationReport.h"
@@ -63,8 +63,8 @@ void Measure(benchmark::State& state, Evaluate evaluate)
     }
 }
 
-// Registers the three measurements of one row of fuzz/ContainsRows.h, or of
-// one like it, on the given operands.
+// Registers the three measurements of one row of
+// tests/support/ContainsRows.h, or of one like it, on the given operands.
 template <class ContainsRow, class... Operand>
 void Register(const ContainsRow& row, Operand&... operand)
 {

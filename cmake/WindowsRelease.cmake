@@ -6,8 +6,6 @@ if(WIN32)
         "Optimised Windows builds are made for size, and the linker drops unreached sections" ON)
     option(QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER
         "The programs' own terminate handler instead of the C++ library's, which demangles type names" ON)
-    option(QUORBIX_WINDOWS_MSVCRT_FORMAT
-        "CString::Format through msvcrt's printf instead of mingw's (which adds C99's formats)" ON)
     option(QUORBIX_WINDOWS_LINK_TIME_OPTIMISATION
         "Optimised Windows builds by g++ are optimised at link time too" ON)
 
@@ -31,8 +29,5 @@ if(WIN32)
        AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
         set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
         add_compile_options(-ffat-lto-objects)
-    endif()
-    if(NOT QUORBIX_WINDOWS_MSVCRT_FORMAT)
-        add_compile_definitions(QUORBIX_MINGW_FORMAT)
     endif()
 endif()

@@ -1,7 +1,8 @@
 // Every contains operator on an array, against std::find. Input: the sought
-// value as uint32, then the elements, four bytes each, little-endian.
-#include "fuzz/ContainsRows.h"
-#include "fuzz/FuzzInput.h"
+// value, then the elements.
+#include "fuzz/FuzzSupport.h"
+
+#include "tests/support/ContainsRows.h"
 
 #include "platform/DWordArray.h"
 
@@ -10,12 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzInput input(data, size);
-    const DWORD sought = input.UInt32();
+    FuzzedDataProvider input(data, size);
+    const auto sought = input.ConsumeIntegral<DWORD>();
     std::vector<DWORD> elements;
     CDWordArray array;
-    while (!input.AtEnd()) {
-        elements.push_back(input.UInt32());
+    while (input.remaining_bytes() != 0) {
+        elements.push_back(input.ConsumeIntegral<DWORD>());
         array.Add(elements.back());
     }
 

@@ -1,7 +1,7 @@
-// WriteDecimalText against std::to_wstring. Input: the value as int32, then
-// the buffer size in code units (one byte); the buffer is exactly that large,
-// so AddressSanitizer sees every write past it.
-#include "fuzz/FuzzInput.h"
+// WriteDecimalText against std::to_wstring. Input: the value, then the buffer
+// size in code units (0 to 31); the buffer is exactly that large, so
+// AddressSanitizer sees every write past it.
+#include "fuzz/FuzzSupport.h"
 
 #include "platform/DecimalText.h"
 
@@ -11,9 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzInput input(data, size);
-    const int value = input.Int32();
-    const std::size_t capacity = input.Byte() % 32;
+    FuzzedDataProvider input(data, size);
+    const int value = input.ConsumeIntegral<int>();
+    const auto capacity = input.ConsumeIntegralInRange<std::size_t>(0, 31);
     const std::wstring expected = std::to_wstring(value);
     const std::unique_ptr<wchar_t[]> buffer(new wchar_t[capacity]);
     std::fill_n(buffer.get(), capacity, L'#'); // so that a missing terminator shows

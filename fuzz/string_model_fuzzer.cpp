@@ -1,151 +1,38 @@
 // CString against std::wstring as its model: a sequence of operations on one
-// string, the whole text compared after each. Format gets one conversion
-// built from the input, with an argument of its type, against swprintf in
-// the C locale. Input: operation bytes, each followed by what it reads
-// (texts end at a zero byte).
-#include "fuzz/FuzzInput.h"
+// string, the whole text compared after each. Format takes a format from the
+// input: "%f" is compared with swprintf in the C locale, any other must be
+// refused and change nothing. Input: operation bytes from the end, each
+// with the numbers that it reads; texts from the front.
+#include "fuzz/FuzzSupport.h"
 
 #include "platform/InvalidArgException.h"
 #include "platform/String.h"
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
 #include <cwchar>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
-// A conversion, and which argument it takes: 'i' int, 'l' long, 'q' long
-// long, 'z' size_t, 'd' double, 'L' long double, 'c' int character, 'w'
-// wint_t, 's' wide text.
-struct ConversionRow {
-    const wchar_t* conversion;
-    const wchar_t* flags; // those that mean something for it
-    char argument;
-    bool precision;
-};
-
-const ConversionRow kConversions[] = {
-    {L"d", L"-+ 0", 'i', true},  {L"i", L"-+ 0", 'i', true},   {L"u", L"-0", 'i', true},
-    {L"x", L"-#0", 'i', true},   {L"X", L"-#0", 'i', true},    {L"o", L"-#0", 'i', true},
-    {L"hd", L"-+ 0", 'i', true}, {L"hhu", L"-0", 'i', true},   {L"ld", L"-+ 0", 'l', true},
-    {L"lld", L"-+ 0", 'q', true}, {L"zu", L"-0", 'z', true},   {L"f", L"-+ #0", 'd', true},
-    {L"e", L"-+ #0", 'd', true}, {L"G", L"-+ #0", 'd', true},  {L"a", L"-+ #0", 'd', true},
-    {L"Lf", L"-+ #0", 'L', true}, {L"Lg", L"-+ #0", 'L', true}, {L"c", L"-", 'c', false},
-    {L"lc", L"-", 'w', false},   {L"ls", L"-", 's', true},
-};
-
-constexpr long kFuzzedLongest = static_cast<long>(CString::kLongestFormatResult);
-
-// A width or precision: none, digits (a width from 1, since a 0 would be
-// the flag), or * with an int that is either over the cap (refused) or
-// brought below 1000.
-struct Number {
-    bool present = false;
-    bool star = false;
-    int value = 0;
-    bool refused = false;
-};
-
-Number ReadNumber(FuzzInput& input, bool negativeAllowed)
+void CheckFormat(FuzzedDataProvider& input, CString& s, std::wstring& model)
 {
-    Number number;
-    const std::uint8_t kind = input.Byte();
-    number.present = kind % 3 != 0;
-    number.star = kind % 3 == 2;
-    if (!number.star) {
-        number.value = input.Byte() + (negativeAllowed ? 1 : 0);
-        return number;
-    }
-    const long value = input.Int32();
-    number.refused = value > kFuzzedLongest || (negativeAllowed && value < -kFuzzedLongest);
-    number.value = number.refused ? static_cast<int>(value) : static_cast<int>(value % 1000);
-    return number;
-}
-
-void AppendNumber(std::wstring& format, const Number& number)
-{
-    if (number.present) {
-        format += number.star ? L"*" : std::to_wstring(number.value);
-    }
-}
-
-// Calls print(format, arguments...) with the conversion's argument after the
-// star numbers.
-template <class Print>
-int WithArgument(char argument, FuzzInput& input, const std::wstring& text, Print print)
-{
-    switch (argument) {
-    case 'i': return print(input.Int32());
-    case 'l': return print(static_cast<long>(input.Int32()) * 65537);
-    case 'q': return print(static_cast<long long>((std::uint64_t{input.UInt32()} << 32) | input.UInt32()));
-    case 'z': return print(static_cast<std::size_t>(input.UInt32()) * 3);
-    case 'd': return print(input.Double());
-    case 'L': return print(static_cast<long double>(input.Double()) * 1e300L);
-    case 'c': return print(static_cast<int>(input.Byte() % 96 + 32));
-    case 'w': return print(static_cast<std::wint_t>(input.UInt32() % 0x10000));
-    default: return print(text.c_str());
-    }
-}
-
-void CheckFormat(FuzzInput& input, CString& s, std::wstring& model)
-{
-    const ConversionRow& row = kConversions[input.Byte() % std::size(kConversions)];
-    const std::uint8_t flagBits = input.Byte();
-    const Number width = ReadNumber(input, true);
-    const Number precision = row.precision ? ReadNumber(input, false) : Number{};
-    const std::wstring text = input.Text(true);
-    std::wstring format = L"<%";
-    for (int bit = 0; row.flags[bit] != L'\0'; ++bit) {
-        if ((flagBits & (1 << bit)) != 0) {
-            format += row.flags[bit];
+    const auto value = std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>());
+    const std::wstring format = ConsumeText(input, false);
+    if (format != L"%f") {
+        try {
+            s.Format(format.c_str(), value);
+            FuzzFailure("Format(" + Printable(format) + ") was not refused");
+        } catch (const CInvalidArgException&) {
         }
+        return;
     }
-    AppendNumber(format, width);
-    if (precision.present) {
-        format += L'.';
-        AppendNumber(format, precision);
-    }
-    format += row.conversion;
-    format += L'>';
-
-    // The same argument for both: read it once, from a copy of the input.
-    FuzzInput argumentInput = input;
-    std::vector<wchar_t> expected(1 << 13);
-    const auto reference = [&](auto... arguments) {
-        return std::swprintf(expected.data(), expected.size(), format.c_str(), arguments...);
-    };
-    const auto formatted = [&](auto... arguments) {
-        s.Format(format.c_str(), arguments...);
-        return 0;
-    };
-    const auto withStars = [&](auto call) {
-        return WithArgument(row.argument, argumentInput, text, [&](auto argument) {
-            if (width.star && precision.star) {
-                return call(width.value, precision.value, argument);
-            }
-            if (width.star || precision.star) {
-                return call(width.star ? width.value : precision.value, argument);
-            }
-            return call(argument);
-        });
-    };
-    const bool refused = width.refused || precision.refused;
-    const int expectedLength = refused ? -1 : withStars(reference);
-    argumentInput = input;
-    const std::wstring before = model;
-    bool thrown = false;
-    try {
-        withStars(formatted);
-    } catch (const CInvalidArgException&) {
-        thrown = true;
-    }
-    if (thrown != (expectedLength < 0)) {
-        FuzzFailure("Format(" + Printable(format) + ") " + (thrown ? "refused" : "was not refused"));
-    }
-    model = thrown ? before : std::wstring(expected.data(), static_cast<std::size_t>(expectedLength));
-    input = argumentInput;
+    wchar_t expected[512];
+    const int length = std::swprintf(expected, 512, L"%f", value);
+    s.Format(L"%f", value);
+    model.assign(expected, static_cast<std::size_t>(length));
 }
 
 void CheckSame(const CString& s, const std::wstring& model, std::uint8_t operation)
@@ -160,20 +47,20 @@ void CheckSame(const CString& s, const std::wstring& model, std::uint8_t operati
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzInput input(data, size);
+    FuzzedDataProvider input(data, size);
     CString s;
     std::wstring model;
-    while (!input.AtEnd()) {
-        const std::uint8_t operation = input.Byte();
+    while (input.remaining_bytes() != 0) {
+        const auto operation = input.ConsumeIntegral<std::uint8_t>();
         switch (operation % 8) {
         case 0: {
-            const std::wstring text = input.Text(operation >= 128);
+            const std::wstring text = ConsumeText(input, operation >= 128);
             s += text.c_str();
             model += text;
             break;
         }
         case 1: {
-            const std::wstring text = input.Text(operation >= 128);
+            const std::wstring text = ConsumeText(input, operation >= 128);
             s = text.c_str();
             model = text;
             break;
@@ -199,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 5: {
-            const int start = static_cast<int>(input.Byte()) - 2;
-            const std::wstring sub = input.Text(operation >= 128);
+            const int start = input.ConsumeIntegralInRange(-2, 253);
+            const std::wstring sub = ConsumeText(input, operation >= 128);
             const std::size_t found = start < 0 || static_cast<std::size_t>(start) > model.size()
                                           ? std::wstring::npos
                                           : model.find(sub, static_cast<std::size_t>(start));
@@ -211,11 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 6: {
-            const std::size_t offset = input.Byte();
+            const auto offset = input.ConsumeIntegral<std::uint8_t>();
             if (offset <= model.size()) {
-                // Text from inside itself, which ends at a zero that %lc may have written.
+                // Text from inside itself.
                 s = static_cast<const wchar_t*>(s) + offset;
-                model = std::wstring(model.c_str() + offset);
+                model = model.substr(offset);
             }
             break;
         }

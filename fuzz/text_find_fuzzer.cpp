@@ -1,9 +1,10 @@
 // CString::Find and every contains operator on text, against std::wstring::find.
 // Input: a flags byte (1 null text, 2 null sought, 4 two-byte code units),
-// the start of Find plus 2 as a byte, an int32 for the number rows, then the
-// text and the sought text, each ended by a zero code unit.
-#include "fuzz/ContainsRows.h"
-#include "fuzz/FuzzInput.h"
+// the start of Find (-2 to 253), an int for the number rows, then the text
+// and the sought text.
+#include "fuzz/FuzzSupport.h"
+
+#include "tests/support/ContainsRows.h"
 
 #include "platform/String.h"
 
@@ -26,13 +27,13 @@ int ExpectedFind(const std::wstring& text, const wchar_t* sub, int start)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzInput input(data, size);
-    const std::uint8_t flags = input.Byte();
-    const int start = static_cast<int>(input.Byte()) - 2;
-    const int number = input.Int32();
+    FuzzedDataProvider input(data, size);
+    const auto flags = input.ConsumeIntegral<std::uint8_t>();
+    const int start = input.ConsumeIntegralInRange(-2, 253);
+    const int number = input.ConsumeIntegral<int>();
     const bool wideUnits = (flags & 4) != 0;
-    const std::wstring textUnits = input.Text(wideUnits);
-    const std::wstring soughtUnits = input.Text(wideUnits);
+    const std::wstring textUnits = ConsumeText(input, wideUnits);
+    const std::wstring soughtUnits = ConsumeText(input, wideUnits);
     const wchar_t* text = (flags & 1) != 0 ? nullptr : textUnits.c_str();
     const wchar_t* sought = (flags & 2) != 0 ? nullptr : soughtUnits.c_str();
     const std::wstring seen = text == nullptr ? std::wstring() : textUnits; // null text counts as empty

@@ -6,10 +6,7 @@
 #include <cstdlib>
 #endif
 
-// Out of line: inlined into `string CONTAINS number` under link-time
-// optimisation, it keeps g++ 12 from removing the carrier's allocation, which
-// it removes when this is a call (docs/performance.md).
-[[gnu::noinline]] bool WriteDecimalText(int value, wchar_t* buffer, std::size_t size)
+bool WriteDecimalText(int value, wchar_t* buffer, std::size_t size)
 {
 #ifdef _WIN32
     // _itow_s calls the invalid-parameter handler for a short buffer; it is

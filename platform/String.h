@@ -42,18 +42,12 @@ public:
     // at start.
     int Find(const wchar_t* sub, int start = 0) const noexcept;
 
-    // printf-style formatting that replaces the whole content. Numbers always
-    // use a full stop as the decimal point. Takes the flags -+ #0, a width and
-    // a precision (digits or *), the length modifiers and the conversions
-    // d i o u x X f e E g G c s p and %% (natively also F a A and the
-    // lengths hh j z t L; on Windows I64, and %s and %c are wide, %hs and
-    // %hc narrow). Throws CInvalidArgException, before any work in
-    // proportion to them and with the content kept, for a width or
-    // precision over kLongestFormatResult, for a result that can be longer,
-    // and for a format that cannot be expanded: anything else after a %
-    // (%n, positions, a lone %) and text that does not convert.
+    // Format(L"%f", value): replaces the content with value in fixed notation,
+    // six decimals behind a full stop whatever the locale, exactly rounded
+    // (halfway to even), as the C library's "%f" writes it in the C locale.
+    // Any other format throws CInvalidArgException at once, with nothing
+    // allocated and the content kept. The buffer holds the result and no more.
     void Format(const wchar_t* format, ...);
-    static constexpr std::size_t kLongestFormatResult = (std::size_t{1} << 24) - 1;
 
 #ifdef _WIN32
     // (windows.h makes this LoadStringW.) Replaces the content with string

@@ -1,8 +1,8 @@
 // What the contains operators answer: one table of cases, each run through
-// every row of fuzz/ContainsRows.h that takes its operands: a text left
-// operand as text and as a string, named and temporary, the sought text also
-// as a CString, an array named and temporary.
-#include "fuzz/ContainsRows.h"
+// every row of tests/support/ContainsRows.h that takes its operands: a text
+// left operand as text and as a string, named and temporary, the sought text
+// also as a CString, an array named and temporary.
+#include "tests/support/ContainsRows.h"
 
 #include "tests/support/TestArrays.h"
 

@@ -1,14 +1,15 @@
-// CString::Format under a decimal-comma locale while the C library's own
+// CString::Format under a decimal-comma locale while the C library's
 // allocations fail, each in turn: the program's malloc is replaced (glibc
 // lets a program do so, and uses the replacement inside the library too),
-// so that it fails the n-th call from a chosen point.
+// so that it fails the n-th call from a chosen point, whoever makes it.
 #include "platform/MemoryException.h"
 #include "platform/String.h"
+
+#include "tests/support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 
 // glibc's own allocator, under its own names.
@@ -43,14 +44,8 @@ bool FailsNow()
 TEST(FormatWhileMallocFails, NeverWritesACommaAndChangesNothingWhenItThrows)
 {
     InstallMemoryExceptionHandler();
-    const char* chosen = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            chosen = name;
-            break;
-        }
-    }
-    if (chosen == nullptr) {
+    const CommaLocale locale;
+    if (locale.Name() == nullptr) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
     for (long failing = 1;; ++failing) {
@@ -71,7 +66,6 @@ TEST(FormatWhileMallocFails, NeverWritesACommaAndChangesNothingWhenItThrows)
             break; // Format made fewer calls than that
         }
     }
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace

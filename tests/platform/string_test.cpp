@@ -2,18 +2,19 @@
 #include "platform/MemoryException.h"
 #include "platform/String.h"
 
+#include "tests/support/CommaLocale.h"
 #include "tests/support/CountingAllocator.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <clocale>
-#include <cwchar>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #ifndef _WIN32
 #include <malloc.h>
@@ -184,7 +185,7 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* os)
 {
-    *os << c.value;
+    *os << testing::PrintToString(c.value);
 }
 
 class StringFormat : public testing::TestWithParam<FormatCase> {};
@@ -193,7 +194,7 @@ TEST_P(StringFormat, FixedSixDecimals)
 {
     CString s(L"previous content");
     s.Format(L"%f", GetParam().value);
-    EXPECT_EQ(s, GetParam().expected);
+    EXPECT_EQ(s.View(), std::wstring_view(GetParam().expected));
 }
 
 // value, expected
@@ -203,147 +204,73 @@ const FormatCase kFormatCases[] = {
     {22.459157688218320, L"22.459158"},
     {9.869604378534024, L"9.869604"},
     {0.0, L"0.000000"},
+    {-0.0, L"-0.000000"},
     {-0.5, L"-0.500000"},
-    {1234567.0, L"1234567.000000"}, // no digit grouping
+    {-1e-9, L"-0.000000"},               // the sign of a value that rounds to zero
+    {1234567.0, L"1234567.000000"},      // no digit grouping
+    {0.0078125, L"0.007812"},            // exactly halfway: to even, down
+    {0.0234375, L"0.023438"},            // exactly halfway: to even, up
+    {2.5e-6, L"0.000003"},               // just above halfway, as the double lies
+    {9.9999995, L"9.999999"},            // just below halfway, as the double lies
+    {0.9999995, L"1.000000"},            // the carry makes a digit in front
+    {5e-324, L"0.000000"},               // the smallest double
+    {4503599627370495.5, L"4503599627370495.500000"},
+    {1e22, L"10000000000000000000000.000000"},
+    {std::numeric_limits<double>::infinity(), L"inf"},
+    {-std::numeric_limits<double>::infinity(), L"-inf"},
+    {std::numeric_limits<double>::quiet_NaN(), L"nan"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StringFormat, testing::ValuesIn(kFormatCases));
 
-TEST(String, FormatGrowsForLongResults)
+TEST(String, FormatWritesEveryDigitOfTheLargestDouble)
 {
     CString s;
-    s.Format(L"%f", 1e300);
-    EXPECT_EQ(s.GetLength(), 301 + 7);
-    EXPECT_EQ(s.Find(L".000000"), 301);
+    s.Format(L"%f", std::numeric_limits<double>::max());
+    EXPECT_EQ(s.GetLength(), 309 + 7);
+    EXPECT_EQ(s.Find(L"17976931348623157081452742373170435679807056752584"), 0);
+    EXPECT_EQ(s.Find(L"858368.000000"), 309 - 6);
 }
 
-TEST(String, FormatRejectsANullFormat)
+// The buffer that Format leaves is its result's: one allocation of that
+// size, and the one that the string held before is given back.
+TEST(String, FormatKeepsOnlyWhatItsResultNeeds)
 {
-    CString s(L"kept");
-    try {
-        s.Format(nullptr);
-        ADD_FAILURE() << "no exception";
-    } catch (const CInvalidArgException& failure) {
-        EXPECT_STREQ(failure.what(), "CString::Format: null format");
+    CString s(L"a text much longer than the number that replaces it");
+    std::vector<AllocationEvent> events;
+    {
+        const AllocationTrace trace;
+        s.Format(L"%f", 1.5);
+        events = trace.Events();
     }
-    EXPECT_EQ(s, L"kept");
+    EXPECT_EQ(s, L"1.500000");
+    ASSERT_EQ(events.size(), 2U) << TraceText(events);
+    EXPECT_TRUE(events[0].allocation);
+    EXPECT_EQ(events[0].size, (8 + 1) * sizeof(wchar_t)) << TraceText(events);
+    EXPECT_FALSE(events[1].allocation) << TraceText(events);
 }
 
-struct FormatConversionCase {
-    const char* name;
-    std::function<void(CString&)> format;
-    const wchar_t* expected;
-};
+class StringFormatRefused : public testing::TestWithParam<const wchar_t*> {};
 
-class StringFormatConversion : public testing::TestWithParam<FormatConversionCase> {};
-
-TEST_P(StringFormatConversion, WritesWhatPrintfWrites)
-{
-    CString s(L"previous content");
-    GetParam().format(s);
-    EXPECT_EQ(s.View(), std::wstring_view(GetParam().expected));
-}
-
-// name, the call, what it writes
-INSTANTIATE_TEST_SUITE_P(Cases, StringFormatConversion,
-    testing::Values(
-        FormatConversionCase{"Empty", [](CString& s) { s.Format(L""); }, L""},
-        FormatConversionCase{"Literal", [](CString& s) { s.Format(L"100%% sure"); }, L"100% sure"},
-        FormatConversionCase{"Integers", [](CString& s) { s.Format(L"%d|%5d|%-5d|%05d|%+d|% d", 42, 42, 42, 42, 42, 42); },
-                             L"42|   42|42   |00042|+42| 42"},
-        FormatConversionCase{"Unsigned", [](CString& s) { s.Format(L"%u %x %#X %o %#o", 4294967295U, 255U, 255U, 8U, 8U); },
-                             L"4294967295 ff 0XFF 10 010"},
-        FormatConversionCase{"Lengths", [](CString& s) { s.Format(L"%hd %ld %lld %llu", 70000, -5L, LLONG_MIN, ULLONG_MAX); },
-                             L"4464 -5 -9223372036854775808 18446744073709551615"},
-        FormatConversionCase{"IntegerPrecision", [](CString& s) { s.Format(L"%.5d|%8.3d|%.0d", 42, -7, 0); },
-                             L"00042|    -007|"},
-        FormatConversionCase{"StarWidthAndPrecision", [](CString& s) { s.Format(L"%*d|%*d|%.*f|%.*f", 4, 1, -4, 1, 2, 0.5, -1, 0.5); },
-                             L"   1|1   |0.50|0.500000"},
-        FormatConversionCase{"Floating", [](CString& s) { s.Format(L"%10.3f|%-8.2f|%g|%.f|%#.0f", 3.14159, 0.5, 0.0001, 2.4, 2.0); },
-                             L"     3.142|0.50    |0.0001|2|2."},
-        FormatConversionCase{"Text", [](CString& s) { s.Format(L"[%ls|%8ls|%-4ls|%.3ls]", L"Birth", L"day", L"ab", L"Birthday"); },
-                             L"[Birth|     day|ab  |Bir]"},
-        FormatConversionCase{"Character", [](CString& s) { s.Format(L"%c%lc", 'x', static_cast<std::wint_t>(L'y')); }, L"xy"}),
-    [](const testing::TestParamInfo<FormatConversionCase>& param) { return param.param.name; });
-
-TEST(String, FormatTakesAWidthUpToTheCap)
-{
-    CString s;
-    s.Format(L"%*d", static_cast<int>(CString::kLongestFormatResult), 7);
-    EXPECT_EQ(static_cast<std::size_t>(s.GetLength()), CString::kLongestFormatResult);
-    EXPECT_EQ(s.Find(L"7"), s.GetLength() - 1);
-}
-
-struct RefusedFormatCase {
-    const char* name;
-    std::function<void(CString&)> format;
-    const char* message;
-};
-
-class StringFormatRefused : public testing::TestWithParam<RefusedFormatCase> {};
-
-// Refused before the buffer is made: nothing allocated, whatever the width.
+// Refused before anything is allocated, whatever the format asks for.
 TEST_P(StringFormatRefused, ThrowsAtOnceAndKeepsTheContent)
 {
     CString s(L"kept");
     AllocationWindow window;
     try {
-        GetParam().format(s);
+        s.Format(GetParam(), 1.5);
         ADD_FAILURE() << "no exception";
     } catch (const CInvalidArgException& failure) {
-        EXPECT_STREQ(failure.what(), GetParam().message);
+        EXPECT_STREQ(failure.what(), "CString::Format: takes only \"%f\" and a double");
     }
     EXPECT_EQ(window.Allocations(), 0);
     EXPECT_EQ(s, L"kept");
 }
 
-constexpr const char* kCannotExpand = "CString::Format: the format cannot be expanded";
-constexpr const char* kWidthTooLong = "CString::Format: width or precision over 16777215";
-constexpr const char* kResultTooLong = "CString::Format: result over 16777215 characters";
-
-// name, the call, the message
+// Every format but "%f": near ones, standard ones, none.
 INSTANTIATE_TEST_SUITE_P(Cases, StringFormatRefused,
-    testing::Values(
-        RefusedFormatCase{"StarWidth", [](CString& s) { s.Format(L"%*d", INT_MAX, 1); }, kWidthTooLong},
-        RefusedFormatCase{"StarWidthOverCap", [](CString& s) { s.Format(L"%*d", 1 << 28, 1); }, kWidthTooLong},
-        RefusedFormatCase{"NegativeStarWidth", [](CString& s) { s.Format(L"%*d", INT_MIN, 1); }, kWidthTooLong},
-        RefusedFormatCase{"DigitWidth", [](CString& s) { s.Format(L"%99999999999999999999d", 1); }, kWidthTooLong},
-        RefusedFormatCase{"StarPrecision", [](CString& s) { s.Format(L"%.*f", INT_MAX, 1.0); }, kWidthTooLong},
-        RefusedFormatCase{"DigitPrecision", [](CString& s) { s.Format(L"%.16777216f", 1.0); }, kWidthTooLong},
-        RefusedFormatCase{"WidthsTogether", [](CString& s) { s.Format(L"%16777215d%d", 1, 2); }, kResultTooLong},
-        RefusedFormatCase{"LoneSign", [](CString& s) { s.Format(L"%"); }, kCannotExpand},
-        RefusedFormatCase{"SignAtTheEnd", [](CString& s) { s.Format(L"Birth%"); }, kCannotExpand},
-        RefusedFormatCase{"SignAfterWidth", [](CString& s) { s.Format(L"%5"); }, kCannotExpand},
-        RefusedFormatCase{"WrittenCount", [](CString& s) { int count = 0; s.Format(L"ab%n", &count); }, kCannotExpand},
-        RefusedFormatCase{"Position", [](CString& s) { s.Format(L"%1$d", 1); }, kCannotExpand},
-        RefusedFormatCase{"UnknownConversion", [](CString& s) { s.Format(L"%q", 1); }, kCannotExpand},
-        RefusedFormatCase{"FlagWithPercent", [](CString& s) { s.Format(L"%5%"); }, kCannotExpand},
-        RefusedFormatCase{"PrecisionOfACharacter", [](CString& s) { s.Format(L"%.2c", 'x'); }, kCannotExpand}),
-    [](const testing::TestParamInfo<RefusedFormatCase>& param) { return param.param.name; });
-
-#ifndef _WIN32
-// Sets LC_NUMERIC to a locale with a decimal comma while it lives; Name() is
-// null when none is installed.
-class CommaLocale {
-public:
-    CommaLocale()
-    {
-        for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
-            if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-                m_name = name;
-                return;
-            }
-        }
-    }
-    ~CommaLocale() { std::setlocale(LC_NUMERIC, "C"); }
-    CommaLocale(const CommaLocale&) = delete;
-    CommaLocale& operator=(const CommaLocale&) = delete;
-
-    const char* Name() const { return m_name; }
-
-private:
-    const char* m_name = nullptr;
-};
+    testing::Values(nullptr, L"", L"%", L"f", L"%F", L"%lf", L"%Lf", L"%.6f", L"%6f", L"%d", L"%f%f", L" %f",
+                    L"%f ", L"%%f", L"%f\r\n"));
 
 TEST(String, FormatUsesAFullStopWhateverTheLocale)
 {
@@ -352,8 +279,8 @@ TEST(String, FormatUsesAFullStopWhateverTheLocale)
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
     CString s;
-    s.Format(L"%f %.1e %g %La %d", 2.5, 2.5, 2.5, 2.5L, 1234567);
-    EXPECT_EQ(s.View(), std::wstring_view(L"2.500000 2.5e+00 2.5 0xap-2 1234567")) << "under " << locale.Name();
+    s.Format(L"%f", 2.5);
+    EXPECT_EQ(s.View(), std::wstring_view(L"2.500000")) << "under " << locale.Name();
 }
 
 TEST(String, FormatUnderACommaLocaleFailsCleanlyAtEveryAllocation)
@@ -367,20 +294,21 @@ TEST(String, FormatUnderACommaLocaleFailsCleanlyAtEveryAllocation)
         AllocationWindow window;
         try {
             const ScopedAllocationFailure failure(failing);
-            s.Format(L"%f|%ls", 1.5, L"x");
+            s.Format(L"%f", 1.5);
         } catch (const CMemoryException&) {
             EXPECT_EQ(s, L"kept") << "allocation " << failing;
             EXPECT_EQ(window.Live(), 0) << "allocation " << failing;
             continue;
         }
-        EXPECT_EQ(s, L"1.500000|x") << "allocation " << failing;
+        EXPECT_EQ(s, L"1.500000") << "allocation " << failing;
         EXPECT_GT(failing, 1) << "Format allocates its buffer";
         break;
     }
 }
 
-// The C library's own heap: a locale made per call would grow it (with
-// LOCPATH set, as for these tests) or cost a make and a free each time.
+#ifndef _WIN32
+// The C library's own heap, which a locale made per call would grow (with
+// LOCPATH set, as for these tests).
 TEST(String, FormatUnderACommaLocaleKeepsNoGarbage)
 {
     const CommaLocale locale;
@@ -396,15 +324,6 @@ TEST(String, FormatUnderACommaLocaleKeepsNoGarbage)
     const std::size_t after = mallinfo2().uordblks;
     EXPECT_LE(after, before + 4096) << "heap in use grew from " << before << " to " << after;
     EXPECT_EQ(s, L"1.500000");
-}
-
-TEST(String, FormatRefusesNarrowTextThatDoesNotConvert)
-{
-    CString s(L"kept");
-    EXPECT_THROW(s.Format(L"%s", "ab\xff"), CInvalidArgException);
-    EXPECT_EQ(s, L"kept");
-    s.Format(L"%s|%.1s|%s", "ab", "xyz", static_cast<const char*>(nullptr));
-    EXPECT_EQ(s, L"ab|x|(null)");
 }
 
 // Eight-bit text converts from the C library's multibyte encoding, whole or
