@@ -6,13 +6,16 @@
 #                          TOKEN <token class> CARRIER <carrier template>)
 #   quorbix_compile_case(<name> [FAMILY <family>] SOURCE <code>
 #                        EXPECT misuse|error|warning|ok
-#                        [PATTERN <regex>] [GNU <regex>] [CLANG <regex>])
+#                        [PATTERN <regex>] [GNU <regex>] [CLANG <regex>]
+#                        [FAILS_WITH <regex>])
 #
 # A family's case starts with the family's #include; in its code and its
 # patterns @KEYWORD@, @TOKEN@ and @CARRIER@ stand for the family's names, so
 # that what two families share is written once. PATTERN is for every
-# compiler, GNU and CLANG for one; ok takes none. The case's source is
-# appended to the list QUORBIX_COMPILE_CASES.
+# compiler, GNU and CLANG for one; ok takes none. A case with FAILS_WITH is
+# wrong on purpose, to show that the check fails: its check must fail with a
+# message that matches the regex (quorbix_compile_case_test). The case's
+# source is appended to the list QUORBIX_COMPILE_CASES.
 include_guard(GLOBAL)
 
 function(quorbix_compile_family family)
@@ -26,7 +29,7 @@ function(quorbix_compile_family family)
 endfunction()
 
 function(quorbix_compile_case name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FAMILY;SOURCE;EXPECT;PATTERN;GNU;CLANG" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FAMILY;SOURCE;EXPECT;PATTERN;GNU;CLANG;FAILS_WITH" "")
     if(arg_UNPARSED_ARGUMENTS OR NOT DEFINED arg_SOURCE)
         message(FATAL_ERROR "compile case ${name}: takes [FAMILY f] SOURCE code EXPECT kind [patterns]")
     endif()
@@ -73,12 +76,28 @@ function(quorbix_compile_case name)
         string(CONFIGURE "${arg_${compiler}}" pattern @ONLY)
         string(APPEND header "// expect-${arg_EXPECT}${${compiler}_for}: ${pattern}\n")
     endforeach()
+    if(DEFINED arg_FAILS_WITH)
+        string(APPEND header "// Wrong on purpose: the check must fail with '${arg_FAILS_WITH}'.\n")
+    endif()
+    set_property(GLOBAL PROPERTY quorbix_compile_case_${name}_fails_with "${arg_FAILS_WITH}")
     file(RELATIVE_PATH table ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_LIST_FILE})
     string(CONFIGURE "${code}" code @ONLY)
     set(source ${CMAKE_CURRENT_BINARY_DIR}/cases/${name}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "${header}// Written from the case ${name} of ${table}.\n${code}" @ONLY)
     list(APPEND QUORBIX_COMPILE_CASES ${source})
     set(QUORBIX_COMPILE_CASES "${QUORBIX_COMPILE_CASES}" PARENT_SCOPE)
+endfunction()
+
+# Adds the test <test> that checks the case <source> with the COMMAND that
+# follows; a case that is wrong on purpose passes only if its check fails
+# with the message that the case names.
+function(quorbix_compile_case_test test source)
+    add_test(NAME ${test} COMMAND ${ARGN})
+    get_filename_component(name ${source} NAME_WE)
+    get_property(failsWith GLOBAL PROPERTY quorbix_compile_case_${name}_fails_with)
+    if(NOT failsWith STREQUAL "")
+        set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "CMake Error.*(${failsWith})")
+    endif()
 endfunction()
 
 # Fails unless every case of the table <file> is a test under each of the
