@@ -60,7 +60,7 @@ function(quorbix_compile_case name)
                 message(FATAL_ERROR "compile case ${name}: no family ${arg_FAMILY}")
             endif()
         endforeach()
-        set(code "#include \"${HEADER}\"\n${code}")
+        set(code "#include \"${HEADER}\"\n\n${code}")
     endif()
 
     set(header "")
