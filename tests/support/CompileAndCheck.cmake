@@ -1,4 +1,5 @@
-# Compiles one snippet and checks the outcome that its first line announces:
+# Compiles one source and checks the outcome that its leading comment lines
+# announce, one of:
 #   // expect-misuse: REGEX    must not compile, with one readable error: the
 #                              first error line matches REGEX, and the error
 #                              with its notes takes at most 25 lines; clang's
@@ -7,21 +8,43 @@
 #   // expect-warning: REGEX   must compile; the diagnostics match REGEX
 #   // expect-ok               must compile without a diagnostic
 #   // expect-run              must compile without a diagnostic and run with success
+# A line may be for one compiler, `// expect-misuse for Clang: REGEX`; it
+# then wins over a line for every compiler.
 # Called as: cmake -DCOMPILER=... -DCOMPILER_ID=GNU|Clang -DFLAGS=a|b|...
 #                  -DINCLUDES=a|b|... -DSNIPPET=... [-DOUTPUT=...] [-DSOURCES=a|b|...]
-#                  -P CheckCompile.cmake
+#                  -P CompileAndCheck.cmake
 # SOURCES are further translation units, compiled and linked with a snippet
 # that is to run.
 cmake_policy(VERSION 3.25)
 
-file(STRINGS "${SNIPPET}" firstLine LIMIT_COUNT 1)
-if(firstLine MATCHES "^// expect-(misuse|error|warning): (.+)$")
-    set(expectation ${CMAKE_MATCH_1})
-    set(pattern "${CMAKE_MATCH_2}")
-elseif(firstLine MATCHES "^// expect-(ok|run)$")
-    set(expectation ${CMAKE_MATCH_1})
-else()
-    message(FATAL_ERROR "${SNIPPET}: the first line must say what to expect")
+set(kinds "(misuse|error|warning)( for [A-Za-z]+)?: .+|(ok|run)( for [A-Za-z]+)?")
+file(STRINGS "${SNIPPET}" lines)
+set(expectation "")
+set(general "")
+foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^// expect-")
+        break()
+    endif()
+    if(NOT line MATCHES "^// expect-(${kinds})$")
+        message(FATAL_ERROR "${SNIPPET}: an expectation that says nothing known: ${line}")
+    endif()
+    if(line MATCHES "^// expect-([a-z]+) for ${COMPILER_ID}(: (.+))?$")
+        set(expectation ${CMAKE_MATCH_1})
+        set(pattern "${CMAKE_MATCH_3}")
+    elseif(line MATCHES "^// expect-([a-z]+)(: (.+))?$")
+        if(NOT general STREQUAL "")
+            message(FATAL_ERROR "${SNIPPET}: two expectations for every compiler")
+        endif()
+        set(general ${CMAKE_MATCH_1})
+        set(generalPattern "${CMAKE_MATCH_3}")
+    endif()
+endforeach()
+if(expectation STREQUAL "")
+    if(general STREQUAL "")
+        message(FATAL_ERROR "${SNIPPET}: the first lines must say what to expect of ${COMPILER_ID}")
+    endif()
+    set(expectation ${general})
+    set(pattern "${generalPattern}")
 endif()
 
 string(REPLACE "|" ";" flagList "${FLAGS}")
@@ -79,14 +102,17 @@ if(expectation STREQUAL "misuse")
         message(FATAL_ERROR "the first error line does not match '${pattern}':\n${output}")
     endif()
     if(COMPILER_ID STREQUAL "Clang")
-        file(STRINGS "${SNIPPET}" lines)
         set(number 0)
+        set(misuseLine "")
         foreach(line IN LISTS lines)
             math(EXPR number "${number} + 1")
             if(line MATCHES "// misuse$")
                 set(misuseLine ${number})
             endif()
         endforeach()
+        if(misuseLine STREQUAL "")
+            message(FATAL_ERROR "${SNIPPET}: no line is marked `// misuse`")
+        endif()
         if(NOT block MATCHES "^${SNIPPET}:${misuseLine}:")
             message(FATAL_ERROR "the first error is not on line ${misuseLine}:\n${output}")
         endif()
