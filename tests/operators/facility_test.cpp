@@ -3,6 +3,7 @@
 // the operand referred to and not copied), plus the nested evaluation of its
 // text rows.
 #include "tests/support/CountingAllocator.h"
+#include "tests/support/FailEachAllocation.h"
 
 #include "operators/Contains.h"
 #include "operators/ContainsHardWay.h"
@@ -117,28 +118,6 @@ TEST_P(FacilityTextRows, AddOneNestedCarrierAliveInsideTheOuterOne)
 
 INSTANTIATE_TEST_SUITE_P(Rows, FacilityTextRows, testing::Values(1, 2),
     [](const testing::TestParamInfo<int>& param) { return param.param == 1 ? "TextInText" : "NumberInText"; });
-
-// Fails each allocation of one evaluation in turn: the exception reaches the
-// caller, nothing stays allocated, and the count of allocations is returned.
-long FailEachAllocation(const std::function<bool()>& evaluate)
-{
-    for (long failing = 1;; ++failing) {
-        AllocationWindow window;
-        bool thrown = false;
-        {
-            ScopedAllocationFailure failure(failing);
-            try {
-                static_cast<void>(evaluate());
-            } catch (const CMemoryException&) {
-                thrown = true;
-            }
-        }
-        EXPECT_EQ(window.Live(), 0) << "allocation " << failing << " failed";
-        if (!thrown) {
-            return failing - 1;
-        }
-    }
-}
 
 TEST_F(Facility, EveryFailedAllocationLeavesNothingAllocated)
 {
