@@ -70,6 +70,7 @@ const ContainsCase kContainsCases[] = {
     {Operands::ValueInArray,  nullptr,                 nullptr,      9,          kReport,     false},
     {Operands::ValueInArray,  nullptr,                 nullptr,      1,          kReport,     true},  // held twice
     {Operands::ValueInArray,  nullptr,                 nullptr,      21,         kReport,     true},  // only at the end
+    {Operands::ValueInArray,  nullptr,                 nullptr,      7,          {7, 4294967295u}, true}, // only at the start
     {Operands::ValueInArray,  nullptr,                 nullptr,      0,          kReport,     false},
     {Operands::ValueInArray,  nullptr,                 nullptr,      -1,         kReport,     false},
     {Operands::ValueInArray,  nullptr,                 nullptr,      -1,         {7, 4294967295u}, true}, // equal as 32-bit values

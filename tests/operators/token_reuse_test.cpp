@@ -5,6 +5,7 @@
 
 #include "operators/Contains.h"
 #include "operators/ContainsHardWay.h"
+#include "platform/MemoryException.h"
 
 #include "tests/support/TestArrays.h"
 
@@ -40,6 +41,23 @@ TYPED_TEST(TokenReuse, KeepsOnlyItsLatestCarrier)
         EXPECT_EQ(window.Live(), operands + 1) << "the token holds its latest carrier only";
     }
     EXPECT_EQ(window.Live(), 0);
+}
+
+// The carrier of the expression before is freed first; when the new one
+// cannot be made, the token must hold neither.
+TYPED_TEST(TokenReuse, WhoseNextCarrierCannotBeMadeFreesTheFirstOnce)
+{
+    AllocationWindow window;
+    {
+        CString s(L"Happy Birthday");
+        TypeParam token;
+        const auto again = [&token]() -> TypeParam&& { return std::move(token); };
+        EXPECT_TRUE((s < again()) > L"Birth");
+        const ScopedAllocationFailure failure(1);
+        EXPECT_THROW(static_cast<void>((s < again()) > L"day"), CMemoryException);
+    }
+    EXPECT_EQ(window.Live(), 0);
+    EXPECT_EQ(window.Releases(), window.Allocations()) << "a carrier was freed twice or never";
 }
 
 } // namespace

@@ -111,7 +111,10 @@ TEST(DWordArray, FailedGrowthLeavesTheArrayAsItWas)
         for (INT_PTR i = 0; i < added; ++i) {
             EXPECT_EQ(array[i], static_cast<DWORD>(i * 3));
         }
+        const AllocationWindow afterFailure;
         EXPECT_EQ(array.Add(7), added);
+        EXPECT_EQ(afterFailure.Allocations(), 1) << "the array was full, and must grow";
+        EXPECT_EQ(array[added], 7u);
     }
     EXPECT_EQ(window.Live(), 0);
 }
