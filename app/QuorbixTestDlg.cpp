@@ -1,6 +1,7 @@
 #include "app/QuorbixTestDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/IconPlacement.h"
 
 #include "framework/Application.h"
 #include "framework/DataExchange.h"

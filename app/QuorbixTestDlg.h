@@ -8,13 +8,6 @@
 
 #include "app/res/resource.h"
 
-// Where an icon of iconExtent pixels starts when centred in clientExtent
-// pixels; may be negative. The division truncates toward zero.
-constexpr int CentredIconOffset(int clientExtent, int iconExtent) noexcept
-{
-    return (clientExtent - iconExtent + 1) / 2;
-}
-
 class CQuorbixTestDlg : public CDialog {
 public:
     explicit CQuorbixTestDlg(CWnd* pParent);

@@ -1,5 +1,6 @@
 #include "operators/Contains.h"
 
+#include "operators/ArraySearch.h"
 #include "operators/DecimalTextSearch.h"
 
 // The text rows search by the string rows, through a second, nested
@@ -26,10 +27,5 @@ bool _op_contains(CString& string, int number)
 
 bool _op_contains(CDWordArray& array, DWORD value)
 {
-    for (INT_PTR index = 0; index < array.GetSize(); ++index) {
-        if (array[index] == value) {
-            return true;
-        }
-    }
-    return false;
+    return ContainsValue(array, value);
 }

@@ -1,5 +1,6 @@
 #include "operators/ContainsHardWay.h"
 
+#include "operators/ArraySearch.h"
 #include "operators/DecimalTextSearch.h"
 
 bool containshardway(const wchar_t* text, const wchar_t* sought)
@@ -19,10 +20,5 @@ bool containshardway(CString& string, const wchar_t* sought)
 
 bool containshardway(CDWordArray& array, int value)
 {
-    for (INT_PTR index = 0; index < array.GetSize(); ++index) {
-        if (array[index] == static_cast<DWORD>(value)) {
-            return true;
-        }
-    }
-    return false;
+    return ContainsValue(array, static_cast<DWORD>(value));
 }

@@ -12,15 +12,43 @@ void AppendEasyWaySection(CString& report, CString& s)
     report += L"Test the easy way\r\n";
     report += kBanner;
 
-    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS \"Birth\" = ", L"Happy Birthday" CONTAINS L"Birth");
+    report += L"\"Happy Birthday\" CONTAINS \"Birth\" = ";
+    report += ResultWord(L"Happy Birthday" CONTAINS L"Birth");
+    report += kLineEnd;
+
     s = L"Happy Birthday";
-    AppendResultLine(report, L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ", s CONTAINS CString("Birth"));
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 2 = ", L"Happy 21st Birthday" CONTAINS 2);
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 21 = ", L"Happy 21st Birthday" CONTAINS 21);
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ",
-                     L"Happy 21st Birthday" CONTAINS 1234567890);
-    AppendResultLine(report, L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ", L"Happy 21st Birthday" CONTAINS L"foo");
-    AppendNumberLine(report, s, L"3 pow 4 = ", 3 POW 4);
-    AppendNumberLine(report, s, L"3.14159265 pow 3.14159265 = ", 3.14159265 POW 3.14159265);
-    AppendNumberLine(report, s, L"3.14159265 pow 2.71828183 = ", 3.14159265 POW 2.71828183);
+    report += L"\"Happy Birthday\" CONTAINS CString(\"Birth\") = ";
+    report += ResultWord(s CONTAINS CString("Birth"));
+    report += kLineEnd;
+
+    report += L"\"Happy 21st Birthday\" CONTAINS 2 = ";
+    report += ResultWord(L"Happy 21st Birthday" CONTAINS 2);
+    report += kLineEnd;
+
+    report += L"\"Happy 21st Birthday\" CONTAINS 21 = ";
+    report += ResultWord(L"Happy 21st Birthday" CONTAINS 21);
+    report += kLineEnd;
+
+    report += L"\"Happy 21st Birthday\" CONTAINS 1234567890 = ";
+    report += ResultWord(L"Happy 21st Birthday" CONTAINS 1234567890);
+    report += kLineEnd;
+
+    report += L"\"Happy 21st Birthday\" CONTAINS \"foo\" = ";
+    report += ResultWord(L"Happy 21st Birthday" CONTAINS L"foo");
+    report += kLineEnd;
+
+    report += L"3 pow 4 = ";
+    s.Format(L"%f", 3 POW 4);
+    report += s;
+    report += kLineEnd;
+
+    report += L"3.14159265 pow 3.14159265 = ";
+    s.Format(L"%f", 3.14159265 POW 3.14159265);
+    report += s;
+    report += kLineEnd;
+
+    report += L"3.14159265 pow 2.71828183 = ";
+    s.Format(L"%f", 3.14159265 POW 2.71828183);
+    report += s;
+    report += kLineEnd;
 }

@@ -1,5 +1,9 @@
-// Pieces of text that every section of the report uses, and the two kinds
-// of result line.
+// Pieces of text that every section of the report uses.
+//
+// A result line is appended as the label, then the result in the statement
+// that evaluates the expression (so that its token and carrier end with that
+// statement), then the line end: a failed allocation while the expression is
+// evaluated leaves the report ending with the line's label.
 #pragma once
 
 #include "platform/String.h"
@@ -21,8 +25,8 @@ inline const wchar_t* ResultWord(bool result)
     return result ? L"true" : L"false";
 }
 
-// The label that spells the expression out, its result as a word, the line
-// end.
+// A line whose result is already at hand (the benchmark's report of direct
+// calls): the label, the result as a word, the line end.
 inline void AppendResultLine(CString& report, const wchar_t* label, bool result)
 {
     report += label;
@@ -30,8 +34,8 @@ inline void AppendResultLine(CString& report, const wchar_t* label, bool result)
     report += kLineEnd;
 }
 
-// The label, the number as Format("%f") writes it (into scratch, which keeps
-// it), then lineEnd: the report's last line has none.
+// The same for a number, as Format("%f") writes it (into scratch, which
+// keeps it), then lineEnd: the report's last line has none.
 inline void AppendNumberLine(CString& report, CString& scratch, const wchar_t* label, double number,
                              const wchar_t* lineEnd = kLineEnd)
 {

@@ -22,13 +22,22 @@ void AppendTypeMisuseSection(CString& report, CDWordArray& dwa, CString& s)
 #ifdef __clang__
 #pragma clang diagnostic warning "-Wliteral-conversion"
 #endif
-    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = ",
-                     dwa CONTAINS 2.71828183); // NOLINT(bugprone-narrowing-conversions)
+    report += L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = ";
+    report += ResultWord(dwa CONTAINS 2.71828183); // NOLINT(bugprone-narrowing-conversions)
+    report += kLineEnd;
 #pragma GCC diagnostic pop
 
     report += kLineEnd;
 
-    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ", dwa CONTAINS 8);
-    AppendResultLine(report, L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ", dwa CONTAINS 9);
-    AppendNumberLine(report, s, L"3.14159265 squared = ", 3.14159265 SQUARED, L"");
+    report += L"array(1,1,2,3,5,8,13,21) CONTAINS 8 = ";
+    report += ResultWord(dwa CONTAINS 8);
+    report += kLineEnd;
+
+    report += L"array(1,1,2,3,5,8,13,21) CONTAINS 9 = ";
+    report += ResultWord(dwa CONTAINS 9);
+    report += kLineEnd;
+
+    report += L"3.14159265 squared = ";
+    s.Format(L"%f", 3.14159265 SQUARED);
+    report += s;
 }

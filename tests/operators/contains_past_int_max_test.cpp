@@ -1,8 +1,11 @@
 // The array contains operators over more than INT_MAX elements, without
 // 8 GiB of memory: every allocation of a gigabyte or more maps one small
-// memfd block over and over, so that all its pages share the same few.
+// memfd block over and over, so that all its pages share the same few. The
+// block that begins with the element after index INT_MAX is a second one,
+// so that a value stored there is nowhere else.
 #include "operators/Contains.h"
 #include "operators/ContainsHardWay.h"
+#include "tests/support/ReplacedAllocation.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr std::size_t kBlock = std::size_t{2} << 20;
 constexpr std::size_t kAliasedFrom = std::size_t{1} << 30;
+constexpr std::size_t kPastIntMax = (std::size_t{INT_MAX} + 1) * sizeof(DWORD);
+static_assert(kPastIntMax % kBlock == 0);
 
 struct AliasedRegion {
     void* start;
@@ -37,7 +42,7 @@ void* MapAliased(std::size_t size)
 {
     if (block == -1) {
         block = memfd_create("aliased-block", 0);
-        if (block == -1 || ftruncate(block, static_cast<off_t>(kBlock)) != 0) {
+        if (block == -1 || ftruncate(block, static_cast<off_t>(2 * kBlock)) != 0) {
             throw std::bad_alloc();
         }
     }
@@ -48,7 +53,9 @@ void* MapAliased(std::size_t size)
     }
     auto* start = static_cast<char*>(reserved);
     for (std::size_t offset = 0; offset < mapped; offset += kBlock) {
-        if (mmap(start + offset, kBlock, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, block, 0) == MAP_FAILED) {
+        const off_t blockOffset = offset == kPastIntMax ? static_cast<off_t>(kBlock) : 0;
+        if (mmap(start + offset, kBlock, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, block,
+                 blockOffset) == MAP_FAILED) {
             munmap(start, mapped);
             throw std::bad_alloc();
         }
@@ -73,24 +80,6 @@ bool UnmapAliased(const void* storage)
     return true;
 }
 
-void* Allocate(std::size_t size)
-{
-    if (size >= kAliasedFrom) {
-        return MapAliased(size);
-    }
-    if (void* storage = std::malloc(size == 0 ? 1 : size)) {
-        return storage;
-    }
-    throw std::bad_alloc();
-}
-
-void Release(void* storage) noexcept
-{
-    if (!UnmapAliased(storage)) {
-        std::free(storage);
-    }
-}
-
 TEST(ContainsPastIntMax, SearchesEveryElement)
 {
     CDWordArray dwa;
@@ -101,38 +90,31 @@ TEST(ContainsPastIntMax, SearchesEveryElement)
     ASSERT_GT(dwa.GetSize(), INT_MAX);
     EXPECT_FALSE(dwa CONTAINS 2);
     EXPECT_FALSE(dwa CONTAINS_HARDWAY 2);
-    EXPECT_TRUE(dwa CONTAINS 1);
-    EXPECT_EQ(dwa[size - 1], 1U);
+
+    dwa[size - 1] = 2;
+    ASSERT_EQ(dwa[INT_MAX], 1U) << "the last element is aliased below INT_MAX";
+    ASSERT_EQ(dwa[(size - 1) % static_cast<INT_PTR>(kBlock / sizeof(DWORD))], 1U)
+        << "the last element is aliased below INT_MAX";
+    EXPECT_TRUE(dwa CONTAINS 2);
+    EXPECT_TRUE(dwa CONTAINS_HARDWAY 2);
 }
 
 } // namespace
 
-void* operator new(std::size_t size)
+void* replaced_allocation::Allocate(std::size_t size)
 {
-    return Allocate(size);
+    if (size >= kAliasedFrom) {
+        return MapAliased(size);
+    }
+    if (void* storage = std::malloc(size == 0 ? 1 : size)) {
+        return storage;
+    }
+    throw std::bad_alloc();
 }
 
-void* operator new[](std::size_t size)
+void replaced_allocation::Release(void* storage) noexcept
 {
-    return Allocate(size);
-}
-
-void operator delete(void* storage) noexcept
-{
-    Release(storage);
-}
-
-void operator delete[](void* storage) noexcept
-{
-    Release(storage);
-}
-
-void operator delete(void* storage, std::size_t) noexcept
-{
-    Release(storage);
-}
-
-void operator delete[](void* storage, std::size_t) noexcept
-{
-    Release(storage);
+    if (!UnmapAliased(storage)) {
+        std::free(storage);
+    }
 }

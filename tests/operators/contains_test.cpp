@@ -70,6 +70,7 @@ const ContainsCase kContainsCases[] = {
     {Operands::ValueInArray,  nullptr,                 nullptr,      9,          kReport,     false},
     {Operands::ValueInArray,  nullptr,                 nullptr,      1,          kReport,     true},  // held twice
     {Operands::ValueInArray,  nullptr,                 nullptr,      21,         kReport,     true},  // only at the end
+    {Operands::ValueInArray,  nullptr,                 nullptr,      7,          {7, 4294967295u}, true}, // only at the start
     {Operands::ValueInArray,  nullptr,                 nullptr,      0,          kReport,     false},
     {Operands::ValueInArray,  nullptr,                 nullptr,      -1,         kReport,     false},
     {Operands::ValueInArray,  nullptr,                 nullptr,      -1,         {7, 4294967295u}, true}, // equal as 32-bit values
@@ -89,6 +90,16 @@ void PrintTo(const Answer& answer, std::ostream* os)
     *os << answer.row << ": " << (answer.result ? "true" : "false");
 }
 
+std::vector<DWORD> Elements(const CDWordArray& array)
+{
+    std::vector<DWORD> elements;
+    for (INT_PTR index = 0; index < array.GetSize(); ++index) {
+        elements.push_back(array[index]);
+    }
+    return elements;
+}
+
+// The left operands are only read: the named ones are as they were.
 std::vector<Answer> Answers(const ContainsCase& c)
 {
     std::vector<Answer> answers;
@@ -125,9 +136,11 @@ std::vector<Answer> Answers(const ContainsCase& c)
             answer(row, "named", row.contains(array, static_cast<DWORD>(c.number)));
             answer(row, "temporary", row.contains(ArrayOf(c.array), static_cast<DWORD>(c.number)));
         });
+        EXPECT_EQ(Elements(array), c.array) << "the left array was changed";
         break;
     }
     }
+    EXPECT_EQ(string, CString(c.text)) << "the left string was changed";
     return answers;
 }
 
@@ -156,22 +169,6 @@ TEST(Contains, CharacterRightOperandIsSoughtAsTheDecimalTextOfItsCode)
     EXPECT_FALSE(L"Birthday" CONTAINS_HARDWAY L'B');
     EXPECT_TRUE(L"code 66" CONTAINS_HARDWAY L'B');
     EXPECT_TRUE(letterOnly CONTAINS L"B");
-}
-
-TEST(Contains, LeftOperandsAreOnlyRead)
-{
-    CString string(L"Happy 21st Birthday");
-    CDWordArray array = Fibonacci();
-    EXPECT_TRUE(string CONTAINS L"21st");
-    EXPECT_TRUE(string CONTAINS 21);
-    EXPECT_TRUE(string CONTAINS_HARDWAY L"21st");
-    EXPECT_TRUE(array CONTAINS 21u);
-    EXPECT_TRUE(array CONTAINS_HARDWAY 21);
-    EXPECT_EQ(string, L"Happy 21st Birthday");
-    ASSERT_EQ(array.GetSize(), 8);
-    for (int index = 0; index < 8; ++index) {
-        EXPECT_EQ(array[index], kReportArray[index]);
-    }
 }
 
 } // namespace

@@ -3,25 +3,28 @@
 // the operand referred to and not copied), plus the nested evaluation of its
 // text rows.
 #include "tests/support/CountingAllocator.h"
+#include "tests/support/FailEachAllocation.h"
 
 #include "operators/Contains.h"
 #include "operators/ContainsHardWay.h"
-#include "platform/MemoryException.h"
 
 #include "tests/support/TestArrays.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
-
 #include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
 using TextCarrier = CQuorbixHelper__op_contains_leftparam_T<const wchar_t*>;
 using StringCarrier = CQuorbixHelper__op_contains_leftparamref_T<CString>;
+using ArrayCarrier = CQuorbixHelper__op_contains_leftparamref_T<CDWordArray>;
 
 // Generic code can ask whether an operator applies: a misuse is invalid, a
 // declared use valid.
@@ -53,52 +56,63 @@ std::vector<AllocationEvent> Without(const std::vector<AllocationEvent>& events,
     return kept;
 }
 
-class Facility : public testing::Test {
-protected:
+// The operands that the rows read.
+struct Operands {
     CDWordArray dwa = Fibonacci();
     CString s{kLongText};
 };
 
-TEST_F(Facility, ByReferenceRowsAllocateExactlyAsTheHandWrittenOperator)
+struct RowCase {
+    const char* name;
+    std::function<bool(Operands&)> handWritten;
+    std::function<bool(Operands&)> generated;
+    std::size_t carrier;  // the generated row's (outer) carrier
+    bool nests;           // the generated row evaluates the string row on a temporary string
+};
+
+void PrintTo(const RowCase& row, std::ostream* os)
 {
-    const auto handWritten = TraceOf([&] { return s CONTAINS_HARDWAY L"Birth"; });
-    EXPECT_EQ(TraceText(handWritten), "+" + std::to_string(sizeof(StringCarrier)) + " -" +
-                                          std::to_string(sizeof(StringCarrier)));
-    EXPECT_EQ(TraceText(TraceOf([&] { return s CONTAINS L"Birth"; })), TraceText(handWritten));
-    EXPECT_EQ(TraceText(TraceOf([&] { return dwa CONTAINS 8; })),
-              TraceText(TraceOf([&] { return dwa CONTAINS_HARDWAY 8; })));
+    *os << row.name;
 }
 
-struct TextRowCase {
-    const char* name;
-    std::function<bool()> handWritten;
-    std::function<bool()> generated;
+// name, hand-written row, generated row, the generated carrier, whether it nests
+const RowCase kRows[] = {
+    {"TextInText", [](Operands&) { return kLongText CONTAINS_HARDWAY L"Birth"; },
+     [](Operands&) { return kLongText CONTAINS L"Birth"; }, sizeof(TextCarrier), true},
+    {"NumberInText", [](Operands&) { return kLongText CONTAINS_HARDWAY 21; },
+     [](Operands&) { return kLongText CONTAINS 21; }, sizeof(TextCarrier), true},
+    {"TextInString", [](Operands& o) { return o.s CONTAINS_HARDWAY L"Birth"; },
+     [](Operands& o) { return o.s CONTAINS L"Birth"; }, sizeof(StringCarrier), false},
+    {"ValueInArray", [](Operands& o) { return o.dwa CONTAINS_HARDWAY 8; },
+     [](Operands& o) { return o.dwa CONTAINS 8; }, sizeof(ArrayCarrier), false},
 };
 
-class FacilityTextRows : public Facility, public testing::WithParamInterface<int> {
+class FacilityRows : public testing::TestWithParam<RowCase> {
 protected:
-    TextRowCase Row() const
-    {
-        if (GetParam() == 1) {
-            return {"TextInText", [] { return kLongText CONTAINS_HARDWAY L"Birth"; },
-                    [] { return kLongText CONTAINS L"Birth"; }};
-        }
-        return {"NumberInText", [] { return kLongText CONTAINS_HARDWAY 21; }, [] { return kLongText CONTAINS 21; }};
-    }
+    Operands operands;
 };
 
-TEST_P(FacilityTextRows, AddOneNestedCarrierAliveInsideTheOuterOne)
+// The same sequence as the hand-written row: one carrier made and freed,
+// the operand referred to and not copied; a nesting row adds one carrier,
+// alive inside the outer one.
+TEST_P(FacilityRows, AllocateAsTheHandWrittenOperator)
 {
-    const TextRowCase row = Row();
-    const auto handWritten = TraceOf(row.handWritten);
-    const auto generated = TraceOf(row.generated);
+    const RowCase& row = GetParam();
+    const auto handWritten = TraceOf([&] { return row.handWritten(operands); });
+    const auto generated = TraceOf([&] { return row.generated(operands); });
 
     ASSERT_FALSE(generated.empty());
     const AllocationEvent outer = generated.front();
     EXPECT_TRUE(outer.allocation);
-    EXPECT_EQ(outer.size, sizeof(TextCarrier));
+    EXPECT_EQ(outer.size, row.carrier);
     EXPECT_FALSE(generated.back().allocation);
     EXPECT_EQ(generated.back().id, outer.id) << "the outer carrier is freed last, at the end of the statement";
+    if (!row.nests) {
+        const std::string carrier = std::to_string(row.carrier);
+        EXPECT_EQ(TraceText(generated), "+" + carrier + " -" + carrier);
+        EXPECT_EQ(TraceText(handWritten), TraceText(generated));
+        return;
+    }
 
     int nested = -1;
     for (const AllocationEvent& event : generated) {
@@ -115,58 +129,32 @@ TEST_P(FacilityTextRows, AddOneNestedCarrierAliveInsideTheOuterOne)
         << "otherwise the same sequence: " << TraceText(generated);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FacilityTextRows, testing::Values(1, 2),
-    [](const testing::TestParamInfo<int>& param) { return param.param == 1 ? "TextInText" : "NumberInText"; });
-
-// Fails each allocation of one evaluation in turn: the exception reaches the
-// caller, nothing stays allocated, and the count of allocations is returned.
-long FailEachAllocation(const std::function<bool()>& evaluate)
+// Each allocation of an evaluation failing in turn reaches the caller and
+// leaves nothing allocated, in both families; the generated row fails at
+// one more, its nested carrier.
+TEST_P(FacilityRows, EveryFailedAllocationLeavesNothingAllocated)
 {
-    for (long failing = 1;; ++failing) {
-        AllocationWindow window;
-        bool thrown = false;
-        {
-            ScopedAllocationFailure failure(failing);
-            try {
-                static_cast<void>(evaluate());
-            } catch (const CMemoryException&) {
-                thrown = true;
-            }
-        }
-        EXPECT_EQ(window.Live(), 0) << "allocation " << failing << " failed";
-        if (!thrown) {
-            return failing - 1;
-        }
+    const RowCase& row = GetParam();
+    const long handWritten = FailEachAllocation([&] { return row.handWritten(operands); });
+    const long generated = FailEachAllocation([&] { return row.generated(operands); });
+    EXPECT_EQ(generated, handWritten + (row.nests ? 1 : 0));
+    if (!row.nests) {
+        EXPECT_EQ(handWritten, 1) << "the carrier only";
     }
 }
 
-TEST_F(Facility, EveryFailedAllocationLeavesNothingAllocated)
-{
-    EXPECT_EQ(FailEachAllocation([&] { return kLongText CONTAINS L"Birth"; }),
-              FailEachAllocation([&] { return kLongText CONTAINS_HARDWAY L"Birth"; }) + 1);
-    EXPECT_EQ(FailEachAllocation([&] { return kLongText CONTAINS 21; }),
-              FailEachAllocation([&] { return kLongText CONTAINS_HARDWAY 21; }) + 1);
-    EXPECT_EQ(FailEachAllocation([&] { return s CONTAINS L"Birth"; }), 1);
-    EXPECT_EQ(FailEachAllocation([&] { return dwa CONTAINS 8; }), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Rows, FacilityRows, testing::ValuesIn(kRows),
+    [](const testing::TestParamInfo<RowCase>& param) { return std::string(param.param.name); });
 
-TEST_F(Facility, ThrowingConsumerStillFreesBothFamiliesCarriers)
+TEST(Facility, ThrowingConsumerStillFreesBothFamiliesCarriers)
 {
     struct Refused {};
     auto refuse = [](bool) -> bool { throw Refused(); };
+    Operands o;
     AllocationWindow window;
-    EXPECT_THROW(refuse((dwa CONTAINS 8) && (s CONTAINS_HARDWAY L"Birth")), Refused);
+    EXPECT_THROW(refuse((o.dwa CONTAINS 8) && (o.s CONTAINS_HARDWAY L"Birth")), Refused);
     EXPECT_EQ(window.Allocations(), 2);
     EXPECT_EQ(window.Live(), 0);
-}
-
-TEST_F(Facility, LeftOperandsAreOnlyRead)
-{
-    EXPECT_TRUE(s CONTAINS L"21st");
-    EXPECT_TRUE(s CONTAINS 21);
-    EXPECT_TRUE(dwa CONTAINS 21);
-    EXPECT_EQ(s, kLongText);
-    EXPECT_EQ(dwa.GetSize(), 8);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The named-operator mechanics, seen through the hand-written contains
 // operator and global allocation: one carrier per evaluation, owned by the
-// token and freed at the end of the full expression on every path.
+// token and freed at the end of the full expression. (The paths by an
+// exception, for both families, are facility_test.cpp's.)
 #include "tests/support/CountingAllocator.h"
 
 #include "operators/ContainsHardWay.h"
-#include "platform/MemoryException.h"
 
 #include "tests/support/TestArrays.h"
 
@@ -52,49 +52,6 @@ TEST_F(Mechanics, TwoKeywordsInOneExpressionHaveTwoCarriers)
     EXPECT_TRUE(consume((dwa CONTAINS_HARDWAY 8) && (s CONTAINS_HARDWAY L"Birth")));
     EXPECT_EQ(consume.live, 2);
     EXPECT_EQ(window.Live(), 0);
-}
-
-TEST_F(Mechanics, FailedCarrierAllocationReachesTheCallerAndFreesNothing)
-{
-    AllocationWindow window;
-    {
-        ScopedAllocationFailure failFirst(1);
-        EXPECT_THROW(static_cast<void>(dwa CONTAINS_HARDWAY 8), CMemoryException);
-    }
-    EXPECT_EQ(window.Allocations(), 0);
-    EXPECT_EQ(window.Releases(), 0) << "the empty token deletes nothing";
-}
-
-TEST_F(Mechanics, ThrowingBodyStillFreesItsCarrierOnce)
-{
-    // The text-in-text body builds a string of the left text: failing that
-    // second allocation makes the body throw after the carrier exists.
-    const wchar_t* longText = s;
-    AllocationWindow window;
-    {
-        ScopedAllocationFailure failSecond(2);
-        EXPECT_THROW(static_cast<void>(longText CONTAINS_HARDWAY L"Birth"), CMemoryException);
-    }
-    EXPECT_EQ(window.Allocations(), 1);
-    EXPECT_EQ(window.Releases(), 1);
-}
-
-TEST_F(Mechanics, ThrowingConsumerStillFreesTheCarrier)
-{
-    struct Refused {};
-    auto refuse = [](bool) -> bool { throw Refused(); };
-    AllocationWindow window;
-    bool thrown = false;
-    try {
-        refuse(dwa CONTAINS_HARDWAY 8);
-    } catch (const Refused&) {
-        thrown = true;
-    }
-    const long allocations = window.Allocations();
-    const long live = window.Live();
-    EXPECT_TRUE(thrown);
-    EXPECT_EQ(allocations, 1);
-    EXPECT_EQ(live, 0);
 }
 
 TEST_F(Mechanics, ManyEvaluationsBalance)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -20,15 +22,39 @@ const int kDecimalTextValues[] = {0, 1, 2, 9, 10, 21, -1, -5, 1234567890, INT_MA
 
 INSTANTIATE_TEST_SUITE_P(Values, DecimalText, testing::ValuesIn(kDecimalTextValues));
 
-TEST(DecimalTextBuffer, TooSmallIsRefusedNotOverrun)
+struct BufferCase {
+    int value;
+    std::size_t size;
+    bool fits;
+};
+
+class DecimalTextBuffer : public testing::TestWithParam<BufferCase> {};
+
+// A buffer too small, by the terminator alone too, keeps an empty text and
+// nothing is written beyond its size.
+TEST_P(DecimalTextBuffer, TooSmallIsRefusedNotOverrun)
 {
-    wchar_t buffer[12];
-    EXPECT_TRUE(WriteDecimalText(INT_MIN, buffer, 12));
-    EXPECT_EQ(std::wstring(buffer), L"-2147483648");
-    wchar_t small[4] = {L'x', L'x', L'x', L'x'};
-    EXPECT_FALSE(WriteDecimalText(12345, small, 3));
-    EXPECT_EQ(small[0], L'\0');
-    EXPECT_EQ(small[3], L'x');
+    const BufferCase& c = GetParam();
+    wchar_t buffer[16];
+    std::fill(std::begin(buffer), std::end(buffer), L'x');
+    EXPECT_EQ(WriteDecimalText(c.value, buffer, c.size), c.fits);
+    const std::wstring expected = c.fits ? std::to_wstring(c.value) : L"";
+    EXPECT_EQ(std::wstring(buffer, expected.size()), expected);
+    EXPECT_EQ(buffer[expected.size()], L'\0');
+    EXPECT_EQ(buffer[c.size], L'x') << "written beyond the buffer";
 }
+
+// value      size  fits
+const BufferCase kBufferCases[] = {
+    {INT_MIN,     12,   true},
+    {INT_MIN,     11,   false}, // every character but the terminator
+    {12345,       3,    false},
+    {12345,       5,    false},
+    {12345,       6,    true},
+    {0,           1,    false},
+    {0,           2,    true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DecimalTextBuffer, testing::ValuesIn(kBufferCases));
 
 } // namespace

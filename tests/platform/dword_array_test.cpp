@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,42 +26,42 @@ TEST(DWordArray, AddAppendsInCallOrder)
     EXPECT_EQ(array[0], 9u);
 }
 
-TEST(DWordArray, IndexOutsideTheArrayThrows)
-{
-    CDWordArray array;
-    EXPECT_THROW(array[0], CInvalidArgException);
-    array.Add(1);
-    const CDWordArray& view = array;
-    EXPECT_THROW(view[1], CInvalidArgException);
-    EXPECT_THROW(view[-1], CInvalidArgException);
-    EXPECT_NO_THROW(view[0]);
-}
-
 struct OutsideCase {
+    std::vector<DWORD> elements;
     INT_PTR index;
     const char* message;
 };
 
 class DWordArrayOutside : public testing::TestWithParam<OutsideCase> {};
 
-TEST_P(DWordArrayOutside, SaysWhichIndexAndTheRange)
+// Through the array and through a const view of it.
+TEST_P(DWordArrayOutside, ThrowsSayingWhichIndexAndTheRange)
 {
-    CDWordArray array = ArrayOf({1, 2, 3});
+    CDWordArray array = ArrayOf(GetParam().elements);
+    const CDWordArray& view = array;
     try {
         static_cast<void>(array[GetParam().index]);
         ADD_FAILURE() << "no exception";
     } catch (const CInvalidArgException& failure) {
         EXPECT_STREQ(failure.what(), GetParam().message);
     }
+    try {
+        static_cast<void>(view[GetParam().index]);
+        ADD_FAILURE() << "no exception from the const view";
+    } catch (const CInvalidArgException& failure) {
+        EXPECT_STREQ(failure.what(), GetParam().message);
+    }
 }
 
-// index, message
+// elements, index, message
 INSTANTIATE_TEST_SUITE_P(Cases, DWordArrayOutside,
     testing::Values(
-        OutsideCase{3, "CDWordArray: index 3 outside 0..3"},
-        OutsideCase{-1, "CDWordArray: index -1 outside 0..3"},
-        OutsideCase{INTPTR_MIN, INTPTR_MIN == INT32_MIN ? "CDWordArray: index -2147483648 outside 0..3"
-                                                        : "CDWordArray: index -9223372036854775808 outside 0..3"}));
+        OutsideCase{{}, 0, "CDWordArray: index 0 outside 0..0"},
+        OutsideCase{{1}, 1, "CDWordArray: index 1 outside 0..1"},
+        OutsideCase{{1, 2, 3}, 3, "CDWordArray: index 3 outside 0..3"},
+        OutsideCase{{1, 2, 3}, -1, "CDWordArray: index -1 outside 0..3"},
+        OutsideCase{{1, 2, 3}, INTPTR_MIN, INTPTR_MIN == INT32_MIN ? "CDWordArray: index -2147483648 outside 0..3"
+                                                                   : "CDWordArray: index -9223372036854775808 outside 0..3"}));
 
 TEST(DWordArray, CopiesAndMovesOwnTheirElements)
 {
@@ -110,7 +111,10 @@ TEST(DWordArray, FailedGrowthLeavesTheArrayAsItWas)
         for (INT_PTR i = 0; i < added; ++i) {
             EXPECT_EQ(array[i], static_cast<DWORD>(i * 3));
         }
+        const AllocationWindow afterFailure;
         EXPECT_EQ(array.Add(7), added);
+        EXPECT_EQ(afterFailure.Allocations(), 1) << "the array was full, and must grow";
+        EXPECT_EQ(array[added], 7u);
     }
     EXPECT_EQ(window.Live(), 0);
 }

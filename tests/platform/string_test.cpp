@@ -4,6 +4,7 @@
 
 #include "tests/support/CommaLocale.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/support/FailEachAllocation.h"
 
 #include <gtest/gtest.h>
 
@@ -289,21 +290,17 @@ TEST(String, FormatUnderACommaLocaleFailsCleanlyAtEveryAllocation)
     if (locale.Name() == nullptr) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
-    for (long failing = 1;; ++failing) {
+    const long allocations = FailEachAllocation([](long failing) {
         CString s(L"kept");
-        AllocationWindow window;
         try {
-            const ScopedAllocationFailure failure(failing);
             s.Format(L"%f", 1.5);
         } catch (const CMemoryException&) {
             EXPECT_EQ(s, L"kept") << "allocation " << failing;
-            EXPECT_EQ(window.Live(), 0) << "allocation " << failing;
-            continue;
+            throw;
         }
-        EXPECT_EQ(s, L"1.500000") << "allocation " << failing;
-        EXPECT_GT(failing, 1) << "Format allocates its buffer";
-        break;
-    }
+        EXPECT_EQ(s, L"1.500000");
+    });
+    EXPECT_GT(allocations, 0) << "Format allocates its buffer";
 }
 
 #ifndef _WIN32

@@ -1,7 +1,8 @@
 // Out of memory at every allocation that building the report makes: the
 // exception reaches the caller, nothing stays allocated, and the report string
-// holds its earlier text followed by a leading part of the report.
-#include "tests/support/CountingAllocator.h"
+// holds its earlier text followed by a leading part of the report that ends
+// where a piece of it ends.
+#include "tests/support/FailEachAllocation.h"
 
 #include "report/DemonstrationReport.h"
 #include "platform/MemoryException.h"
@@ -9,70 +10,73 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 // Longer than any small-string buffer, so that it lives on the heap and every
 // growth of the report moves it.
-constexpr const wchar_t* kTextInFront = L"Text in front of the report, kept as it is\r\n";
+constexpr std::wstring_view kTextInFront = L"Text in front of the report, kept as it is\r\n";
 
-enum class Outcome { Completed, MemoryException, OtherException };
-
-struct Attempt {
-    Outcome outcome;
-    long allocations;
-    long live;
-    std::wstring text;
-};
-
-// Builds the report behind kTextInFront, with allocation number failAt
-// (counted from the call, 0 for none) failing. Nothing in here but the call
-// allocates while the window counts.
-Attempt BuildReport(long failAt)
+bool EndsWith(std::wstring_view text, std::wstring_view end)
 {
-    CString report(kTextInFront);
-    Outcome outcome = Outcome::Completed;
-    AllocationWindow window;
-    {
-        const ScopedAllocationFailure failure(failAt);
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Whether a piece of the report ends at position end of text: a line end, a
+// label (up to its " = "), or a result in front of its line end.
+bool EndsAPiece(std::wstring_view text, std::size_t end)
+{
+    const std::wstring_view before = text.substr(0, end);
+    if (end == kTextInFront.size() || EndsWith(before, L"\r\n") || EndsWith(before, L" = ")) {
+        return true;
+    }
+    const bool beforeALineEnd = end == text.size() || text.substr(end).starts_with(L"\r\n");
+    const bool afterAResult = EndsWith(before, L"true") || EndsWith(before, L"false") ||
+                              (before.back() >= L'0' && before.back() <= L'9');
+    return beforeALineEnd && afterAResult;
+}
+
+TEST(ReportFaultInjection, EachFailedAllocationLeavesTheEarlierTextAndTheReportUpToAPiece)
+{
+    CString built(kTextInFront.data());
+    AppendDemonstrationReport(built);
+    const std::wstring complete(built.View());
+    ASSERT_TRUE(complete.starts_with(kTextInFront));
+
+    // By the length of what a failure left, filled in without allocating
+    // while allocations are counted.
+    std::vector<bool> stoppedAt(complete.size() + 1, false);
+    const long allocations = FailEachAllocation([&](long failing) {
+        CString report(kTextInFront.data());
         try {
             AppendDemonstrationReport(report);
         } catch (const CMemoryException&) {
-            outcome = Outcome::MemoryException;
-        } catch (...) {
-            outcome = Outcome::OtherException;
+            const std::wstring_view left = report.View();
+            EXPECT_GE(left.size(), kTextInFront.size()) << "allocation " << failing << ": the text in front was cut";
+            EXPECT_EQ(left, std::wstring_view(complete).substr(0, left.size())) << "allocation " << failing;
+            if (left.size() <= complete.size()) {
+                EXPECT_TRUE(EndsAPiece(complete, left.size())) << "allocation " << failing << " left half a piece";
+                stoppedAt[left.size()] = true;
+            }
+            throw;
         }
+        EXPECT_EQ(report.View(), complete) << "the report differs once nothing fails";
+    });
+    ASSERT_GT(allocations, 0);
+    RecordProperty("allocations", static_cast<int>(allocations));
+
+    // Each label is appended before its expression is evaluated, so a
+    // carrier that cannot be made stops the report behind the label. (The
+    // last line's postfix operator has no carrier.)
+    const std::size_t lastLine = complete.rfind(L"\r\n");
+    for (std::size_t label = complete.find(L" = "); label < lastLine; label = complete.find(L" = ", label + 1)) {
+        const std::size_t lineBegin = complete.rfind(L"\r\n", label) + 2;
+        EXPECT_TRUE(stoppedAt[label + 3]) << "no failure stops the report behind the label of \""
+                                          << testing::PrintToString(complete.substr(lineBegin, label + 3 - lineBegin))
+                                          << "\"";
     }
-    const long allocations = window.Allocations();
-    const long live = window.Live();
-    return {outcome, allocations, live, std::wstring(report.View())};
-}
-
-TEST(ReportFaultInjection, EveryFailedAllocationReachesTheCallerAndLeavesNothingBehind)
-{
-    const Attempt complete = BuildReport(0);
-    ASSERT_EQ(complete.outcome, Outcome::Completed);
-    ASSERT_EQ(complete.live, 0);
-    const std::wstring front(kTextInFront);
-    ASSERT_EQ(complete.text.compare(0, front.size(), front), 0);
-    const long count = complete.allocations;
-    ASSERT_GT(count, 0);
-    RecordProperty("allocations", static_cast<int>(count));
-
-    for (long k = 1; k <= count; ++k) {
-        const Attempt failed = BuildReport(k);
-        SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(count) + " failed");
-        EXPECT_EQ(failed.outcome, Outcome::MemoryException);
-        EXPECT_EQ(failed.allocations, k - 1) << "the exception must come from the failed allocation";
-        EXPECT_EQ(failed.live, 0) << "a carrier, string buffer or array element was not freed";
-        // Appends only: the earlier text, then a leading part of the report.
-        EXPECT_EQ(failed.text, complete.text.substr(0, failed.text.size()));
-        EXPECT_EQ(failed.text.compare(0, front.size(), front), 0) << "the text in front was changed";
-    }
-
-    const Attempt beyond = BuildReport(count + 1);
-    EXPECT_EQ(beyond.outcome, Outcome::Completed) << "the count of allocations is not stable";
-    EXPECT_EQ(beyond.text, complete.text);
 }
 
 } // namespace

@@ -58,21 +58,20 @@ TEST(Report, AppendsBehindExistingText)
     EXPECT_EQ(Report(L"kept\r\n"), L"kept\r\n" + Expected());
 }
 
-// Lines first to last of the fixture (counted from 1), with their line ends
-// but for the very last line of the report.
-std::wstring ExpectedLines(int first, int last)
+// Lines first to last of text (counted from 1), with their line ends but for
+// the very last line.
+std::wstring Lines(const std::wstring& text, int first, int last)
 {
-    const std::wstring expected = Expected();
     std::size_t begin = 0;
     for (int line = 1; line < first; ++line) {
-        begin = expected.find(L"\r\n", begin) + 2;
+        begin = text.find(L"\r\n", begin) + 2;
     }
     std::size_t end = begin;
     for (int line = first; line <= last && end != std::wstring::npos; ++line) {
-        end = expected.find(L"\r\n", end);
+        end = text.find(L"\r\n", end);
         end = end == std::wstring::npos ? end : end + 2;
     }
-    return expected.substr(begin, end == std::wstring::npos ? std::wstring::npos : end - begin);
+    return text.substr(begin, end == std::wstring::npos ? std::wstring::npos : end - begin);
 }
 
 struct SectionCase {
@@ -98,7 +97,7 @@ TEST_P(ReportSection, AppendedAloneGivesItsOwnLines)
     CString report(L"kept");
     c.append(report, dwa, s);
 
-    EXPECT_EQ(std::wstring(report.View()), L"kept" + ExpectedLines(c.firstLine, c.lastLine));
+    EXPECT_EQ(std::wstring(report.View()), L"kept" + Lines(Expected(), c.firstLine, c.lastLine));
     EXPECT_EQ(s, c.scratchAfterwards);
     EXPECT_EQ(dwa.GetSize(), 8) << "the array is only read";
 }
@@ -116,10 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Sections, ReportSection, testing::ValuesIn(kSectionCase
 
 TEST(Report, EmptyLinesAreTheirLineEndAlone)
 {
+    const std::wstring report = Report();
     for (int line : {12, 25, 34}) {
-        EXPECT_EQ(ExpectedLines(line, line), L"\r\n") << "line " << line;
+        EXPECT_EQ(Lines(report, line, line), L"\r\n") << "line " << line;
     }
-    EXPECT_EQ(ExpectedLines(33, 33), L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = true\r\n")
+    EXPECT_EQ(Lines(report, 33, 33), L"array(1,1,2,3,5,8,13,21) CONTAINS 2.71828183 = true\r\n")
         << "the label keeps the floating text; the value compared is 2";
 }
 

@@ -1,17 +1,18 @@
 #include "tests/support/CountingAllocator.h"
+#include "tests/support/ReplacedAllocation.h"
 
 #include "platform/MemoryException.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <new>
 
 namespace {
 
 std::atomic<long> allocations{0};
 std::atomic<long> releases{0};
 std::atomic<long> failAt{0}; // allocation number that fails, 0 for none
+std::atomic<bool> failed{false}; // failAt was reached
 
 struct RecordedEvent {
     bool allocation;
@@ -37,12 +38,15 @@ void Record(bool allocation, std::size_t size, const void* storage)
     traceEvents[index] = RecordedEvent{allocation, size, storage};
 }
 
-void* Allocate(std::size_t size)
+} // namespace
+
+void* replaced_allocation::Allocate(std::size_t size)
 {
     const long number = ++allocations;
     if (failAt != 0 && number == failAt) {
         --allocations; // nothing was handed out
         failAt = 0;
+        failed = true;
         throw CMemoryException();
     }
     void* storage = std::malloc(size == 0 ? 1 : size);
@@ -54,7 +58,7 @@ void* Allocate(std::size_t size)
     return storage;
 }
 
-void Release(void* storage) noexcept
+void replaced_allocation::Release(void* storage) noexcept
 {
     if (storage != nullptr) {
         ++releases;
@@ -62,8 +66,6 @@ void Release(void* storage) noexcept
         std::free(storage);
     }
 }
-
-} // namespace
 
 long CountingAllocator::Allocations()
 {
@@ -77,7 +79,13 @@ long CountingAllocator::Releases()
 
 void CountingAllocator::FailAllocation(long n)
 {
+    failed = false;
     failAt = n == 0 ? 0 : allocations + n;
+}
+
+bool CountingAllocator::AllocationFailed()
+{
+    return failed;
 }
 
 AllocationTrace::AllocationTrace()
@@ -137,62 +145,4 @@ std::string TraceText(const std::vector<AllocationEvent>& events)
         text += std::to_string(event.size);
     }
     return text;
-}
-
-void* operator new(std::size_t size)
-{
-    return Allocate(size);
-}
-
-void* operator new[](std::size_t size)
-{
-    return Allocate(size);
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-void operator delete(void* storage) noexcept
-{
-    Release(storage);
-}
-
-void operator delete[](void* storage) noexcept
-{
-    Release(storage);
-}
-
-void operator delete(void* storage, std::size_t) noexcept
-{
-    Release(storage);
-}
-
-void operator delete[](void* storage, std::size_t) noexcept
-{
-    Release(storage);
-}
-
-void operator delete(void* storage, const std::nothrow_t&) noexcept
-{
-    Release(storage);
-}
-
-void operator delete[](void* storage, const std::nothrow_t&) noexcept
-{
-    Release(storage);
 }

@@ -11,11 +11,12 @@ class CountingAllocator {
 public:
     static long Allocations();
     static long Releases();
-    static long Live() { return Allocations() - Releases(); }
 
     // Makes the n-th allocation from now on fail (1 = the next one); 0 turns
     // failing off.
     static void FailAllocation(long n);
+    // Whether the allocation that FailAllocation chose has failed.
+    static bool AllocationFailed();
 };
 
 // Counts from where it was created.
@@ -39,6 +40,7 @@ class ScopedAllocationFailure {
 public:
     explicit ScopedAllocationFailure(long n) { CountingAllocator::FailAllocation(n); }
     ~ScopedAllocationFailure() { CountingAllocator::FailAllocation(0); }
+    bool Failed() const { return CountingAllocator::AllocationFailed(); }
     ScopedAllocationFailure(const ScopedAllocationFailure&) = delete;
     ScopedAllocationFailure& operator=(const ScopedAllocationFailure&) = delete;
 };

@@ -1,8 +1,9 @@
-// What the Windows tests share: the report that the main dialog must show,
-// and running a dialog on the test's thread while a script drives it.
+// What the Windows tests share: the report that the main dialog must show
+// (the fixture, not what the report's code builds, so that a fault there
+// fails), and running a dialog on the test's thread while a script drives it.
 #pragma once
 
-#include "report/DemonstrationReport.h"
+#include "tests/support/ReportFixture.h"
 #include "tools/windows-driver/Driver.h"
 #include "tools/windows-driver/QuorbixTestWindows.h"
 
@@ -13,9 +14,8 @@
 
 inline std::wstring ExpectedReport()
 {
-    CString report(L"");
-    AppendDemonstrationReport(report);
-    return std::wstring(report.View());
+    // The fixture is ASCII, so its bytes are its code units.
+    return std::wstring(kReportFixture.begin(), kReportFixture.end());
 }
 
 inline BOOL CALLBACK CancelWindow(HWND window, LPARAM)

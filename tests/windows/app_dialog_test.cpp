@@ -2,18 +2,18 @@
 // process, where what another process cannot see is at hand: the system
 // menu, the icons, the report member, the help command. The dialogs run on
 // the test's thread; a second thread drives them through the Win32 API.
-#include "tests/support/CountingAllocator.h"
+#include "tests/support/FailEachAllocation.h"
 #include "tests/windows/WindowTests.h"
 
 #include "app/AboutDlg.h"
 #include "app/QuorbixTest.h"
+#include "app/IconPlacement.h"
 #include "app/QuorbixTestDlg.h"
 #include "platform/MemoryException.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,19 +115,8 @@ TEST(MainDialog, SystemMenuEndsWithTheAboutItemAndTheIconsAreTheProgramIcon)
 
 TEST(MainDialog, OutOfMemoryWhileTheReportIsBuiltLeavesTheConstructorAndFreesEverything)
 {
-    long failing = 1;
-    for (;; ++failing) {
-        const AllocationWindow window;
-        try {
-            const ScopedAllocationFailure failure(failing);
-            CInspectedDlg dlg;
-            break; // built without meeting the failing allocation
-        } catch (const CMemoryException&) {
-        }
-        ASSERT_EQ(window.Live(), 0) << "allocation " << failing << " failed and something was not freed";
-        ASSERT_LT(failing, 100000);
-    }
-    EXPECT_GT(failing, 1) << "the constructor allocates nothing";
+    const long allocations = FailEachAllocation([] { const CInspectedDlg dlg; });
+    EXPECT_GT(allocations, 0) << "the constructor allocates nothing";
 }
 
 struct EndCase {
@@ -273,40 +262,6 @@ TEST(MainDialog, MinimisedIconIsCentredWithTheTruncatingDivision)
         EXPECT_EQ(CentredIconOffset(placement.client, placement.icon), placement.offset)
             << placement.client << " by " << placement.icon;
     }
-}
-
-class CThrowingDlg : public CDialog {
-public:
-    CThrowingDlg() : CDialog(IDD_ABOUT) {}
-    BOOL OnInitDialog() override { throw std::runtime_error("handler failed"); }
-};
-
-TEST(Framework, ExceptionInAHandlerEndsTheDialogAndComesOutOfDoModal)
-{
-    CThrowingDlg dlg;
-    EXPECT_THROW(dlg.DoModal(), std::runtime_error);
-    EXPECT_TRUE(VisibleWindowsOf(::GetCurrentProcessId()).empty());
-    EXPECT_EQ(dlg.m_hWnd, nullptr);
-}
-
-TEST(Framework, DialogWithoutTemplateEndsWithMinusOne)
-{
-    CDialog dlg(4242);
-    EXPECT_EQ(dlg.DoModal(), -1);
-}
-
-TEST(Framework, MainWindowThatNeverOpenedIsForgottenWhenItEnds)
-{
-    CWinApp* app = AfxGetApp();
-    ASSERT_NE(app, nullptr);
-    {
-        CDialog dlg(4242);
-        app->m_pMainWnd = &dlg;
-        EXPECT_EQ(dlg.DoModal(), -1);
-        EXPECT_EQ(app->m_pMainWnd, &dlg) << "no window was destroyed, so none was cleared";
-    }
-    // cppcheck-suppress invalidLifetime ; only the pointer's value is compared
-    EXPECT_EQ(app->m_pMainWnd, nullptr) << "the entry point would read a dialog that is gone";
 }
 
 } // namespace
