@@ -4,6 +4,7 @@
 //   body              the same body called directly
 //   body+allocation   the body plus one new/delete of a carrier-sized block
 // The operands are re-read from memory on every iteration, so nothing folds.
+#include "bench/InfixAdaptor.h"
 #include "tests/support/ContainsRows.h"
 #include "operators/Pow.h"
 #include "operators/Squared.h"
@@ -29,6 +30,26 @@ QUORBIX_DECLARE_BINARY(contains)
 QUORBIX_GENERIC_BY_REFERENCE(contains)
 } // namespace generic
 #define GENERIC_CONTAINS < generic::CQuorbixToken__op_contains() >
+
+// The same body through the peers' zero-heap design: our own stateless infix
+// adaptor and, where Debian's libboost-dev is installed, Boost.HOF's infix.
+namespace generic {
+struct Contains {
+    template <class Range, class T>
+    bool operator()(const Range& range, const T& value) const
+    {
+        return _op_contains(range, value);
+    }
+};
+} // namespace generic
+constexpr infix::Operator<generic::Contains> kAdaptorContains{};
+#define ADAPTOR_CONTAINS < kAdaptorContains >
+#if __has_include(<boost/hof/infix.hpp>)
+#include <boost/hof/infix.hpp>
+#define QUORBIX_BENCH_HOF 1
+constexpr boost::hof::infix_adaptor<generic::Contains> kHofContains{};
+#define HOF_CONTAINS < kHofContains >
+#endif
 
 namespace {
 
@@ -106,6 +127,20 @@ void RegisterRows()
                  [](const std::vector<DWORD>& values, DWORD value) { return values GENERIC_CONTAINS value; },
                  [](const std::vector<DWORD>& values, DWORD value) { return generic::_op_contains(values, value); }),
              o.values, o.absent);
+    // No carrier: the floor is the generic row's, for comparison.
+    using VectorCarrier = generic::CQuorbixHelper__op_contains_leftparamref_T<const std::vector<DWORD>>;
+    Register(Row<VectorCarrier>(
+                 "adaptor/value_in_vector",
+                 [](const std::vector<DWORD>& values, DWORD value) { return values ADAPTOR_CONTAINS value; },
+                 [](const std::vector<DWORD>& values, DWORD value) { return generic::_op_contains(values, value); }),
+             o.values, o.absent);
+#if defined(QUORBIX_BENCH_HOF)
+    Register(Row<VectorCarrier>(
+                 "hof/value_in_vector",
+                 [](const std::vector<DWORD>& values, DWORD value) { return values HOF_CONTAINS value; },
+                 [](const std::vector<DWORD>& values, DWORD value) { return generic::_op_contains(values, value); }),
+             o.values, o.absent);
+#endif
     // No carrier: the expression against the body and against writing x * x.
     benchmark::RegisterBenchmark("squared/expression", [&](benchmark::State& state) {
         Measure(state, [&] { return o.pi SQUARED; });

@@ -13,12 +13,15 @@
 
 #define CONTAINS_HARDWAY < CQuorbixToken_containshardway() >
 
+// QUORBIX_INLINE_ marks what the generated operators inline always under g++:
+// the token's and carriers' destructors and operator<.
+
 class CQuorbixToken_containshardway {
 public:
     CQuorbixToken_containshardway() : m_pParam(nullptr) {}
     CQuorbixToken_containshardway(const CQuorbixToken_containshardway&) = delete;
     CQuorbixToken_containshardway& operator=(const CQuorbixToken_containshardway&) = delete;
-    ~CQuorbixToken_containshardway()
+    QUORBIX_INLINE_ ~CQuorbixToken_containshardway()
     {
         if (m_pParam != nullptr) {
             delete m_pParam;
@@ -32,6 +35,7 @@ template <class T>
 class CQuorbixHelper_containshardway_leftparam_T : public CQuorbix_param_base {
 public:
     explicit CQuorbixHelper_containshardway_leftparam_T(T value) : m_value(value), m_ref(m_value) {}
+    QUORBIX_INLINE_ ~CQuorbixHelper_containshardway_leftparam_T() override {}
 
     T m_value;
     T& m_ref;
@@ -41,6 +45,7 @@ template <class T>
 class CQuorbixHelper_containshardway_leftparamref_T : public CQuorbix_param_base {
 public:
     explicit CQuorbixHelper_containshardway_leftparamref_T(T& object) : m_ref(object) {}
+    QUORBIX_INLINE_ ~CQuorbixHelper_containshardway_leftparamref_T() override {}
 
     T& m_ref;
 };
@@ -54,7 +59,7 @@ bool containshardway(CDWordArray& array, int value);
 // operator<: one per left type. The token parameter binds only to the
 // keyword's temporary, and that temporary receives the carrier; a token
 // named and passed again with std::move gives back the one it held.
-inline CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>&
+QUORBIX_INLINE_ CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>&
 operator<(const wchar_t* left, CQuorbixToken_containshardway&& token)
 {
     auto* carrier = new CQuorbixHelper_containshardway_leftparam_T<const wchar_t*>(left);
@@ -63,7 +68,7 @@ operator<(const wchar_t* left, CQuorbixToken_containshardway&& token)
     return *carrier;
 }
 
-inline CQuorbixHelper_containshardway_leftparamref_T<CString>&
+QUORBIX_INLINE_ CQuorbixHelper_containshardway_leftparamref_T<CString>&
 operator<(CString& left, CQuorbixToken_containshardway&& token)
 {
     auto* carrier = new CQuorbixHelper_containshardway_leftparamref_T<CString>(left);
@@ -74,13 +79,13 @@ operator<(CString& left, CQuorbixToken_containshardway&& token)
 
 // A temporary string or array lives to the end of the full expression, as
 // long as the carrier that refers to it.
-inline CQuorbixHelper_containshardway_leftparamref_T<CString>&
+QUORBIX_INLINE_ CQuorbixHelper_containshardway_leftparamref_T<CString>&
 operator<(CString&& left, CQuorbixToken_containshardway&& token)
 {
     return left < std::move(token);
 }
 
-inline CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>&
+QUORBIX_INLINE_ CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>&
 operator<(CDWordArray& left, CQuorbixToken_containshardway&& token)
 {
     auto* carrier = new CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>(left);
@@ -89,7 +94,7 @@ operator<(CDWordArray& left, CQuorbixToken_containshardway&& token)
     return *carrier;
 }
 
-inline CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>&
+QUORBIX_INLINE_ CQuorbixHelper_containshardway_leftparamref_T<CDWordArray>&
 operator<(CDWordArray&& left, CQuorbixToken_containshardway&& token)
 {
     return left < std::move(token);

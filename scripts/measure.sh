@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Reruns the figures of docs/performance.md on this machine and prints them:
-#   operators     per evaluation: the operator benchmarks (bench preset,
-#                 optimised), built by g++ and by clang++
+#   operators     per evaluation: the operator benchmarks, built by g++ and
+#                 by clang++, at -O3 with link-time optimisation (the bench
+#                 preset) and at plain -O2
 #   instructions  callgrind over the report: named operators, direct calls,
 #                 and the floor (direct calls plus one carrier-sized
 #                 new/delete each)
 #   startup       start-up under Wine: QuorbixTest.exe against the minimal
-#                 dialog program
+#                 dialog program, in pairs, each round starting the other first
 #   size          QuorbixTest.exe with the size options turned on one at a
 #                 time, what remains of it by library, and the minimal dialog
 #                 program
-#   compile       what 100 uses of a generic operator cost the compilers
-#                 against 100 declared uses and 100 direct calls
+#   compile       what 100 uses of a declared and of a generic operator cost
+#                 the compilers, and the code they make, against 100 direct
+#                 calls and 100 uses of a stateless infix adaptor
 # All of them, or those named as arguments (./scripts/measure.sh size). The
 # raw figures go to build/measure/; scripts/performance.py puts those of the
 # sections run into docs/performance-results.txt, keeping the others' as they
@@ -20,7 +22,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 out=build/measure
-runs=${QUORBIX_STARTUP_RUNS:-10}
+runs=${QUORBIX_STARTUP_RUNS:-60}
 program=build/windows/app/QuorbixTest.exe
 minimal=build/windows/bench/minimal-dialog/minimal-dialog.exe
 all=(operators instructions startup size compile)
@@ -41,10 +43,20 @@ if wanted operators || wanted instructions; then
   cmake --preset bench >/dev/null
   cmake --build --preset bench -j "$jobs" >/dev/null
 fi
+# The operator benchmarks' builds: compiler, level, folder. The bench preset
+# is g++ at -O3 with link-time optimisation; the others are that preset with
+# clang++, or at a user's plain -O2 Release.
+builds=("g++ O3-lto build/bench" "clang++ O3-lto build/bench-clang" "g++ O2 build/bench-O2" "clang++ O2 build/bench-clang-O2")
 if wanted operators; then
-  # The same optimised build by clang++, which has no preset of its own here.
-  cmake --preset bench -B build/bench-clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-  cmake --build build/bench-clang -j "$jobs" >/dev/null
+  for entry in "${builds[@]:1}"; do
+    read -r compiler level build <<<"$entry"
+    settings=(-DCMAKE_CXX_COMPILER="$compiler")
+    if [ "$level" = O2 ]; then
+      settings+=("-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=OFF)
+    fi
+    cmake --preset bench -B "$build" "${settings[@]}" >/dev/null
+    cmake --build "$build" -j "$jobs" --target operator_cost_benchmark >/dev/null
+  done
 fi
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs" --target QuorbixTest minimal-dialog startup-probe >/dev/null
@@ -62,13 +74,13 @@ if wanted operators; then
   # The fastest of each measurement's repetitions: on a shared machine other
   # work only ever adds time.
   echo "== 1. per evaluation (10 repetitions, interleaved at random; the file keeps each), three runs"
-  for compiler in g++ clang++; do
-    build=$([ "$compiler" = g++ ] && echo build/bench || echo build/bench-clang)
+  for entry in "${builds[@]}"; do
+    read -r compiler level build <<<"$entry"
     for run in 1 2 3; do
-      echo "-- $compiler, run $run"
+      echo "-- $compiler $level, run $run"
       "$build/bench/operator_cost_benchmark" --benchmark_repetitions=10 --benchmark_min_time=0.05 \
         --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
-        --benchmark_out="$out/operators-$compiler-$run.json" --benchmark_out_format=json |
+        --benchmark_out="$out/operators-$compiler-$level-$run.json" --benchmark_out_format=json |
         grep -E '_median|^Run on|CPU'
     done
   done
@@ -88,7 +100,7 @@ if wanted instructions; then
 fi
 
 if wanted startup; then
-  echo "== 3. start-up under Wine, $runs rounds, alternating (ms to a visible dialog with text)"
+  echo "== 3. start-up under Wine, $runs rounds, each starting the other program first (ms to a visible dialog with text)"
   # The probe runs in a Wine virtual desktop of its own (scripts/setup.sh).
   xvfb-run -a -s "-screen 0 1280x1024x24" "$root/scripts/wine-run.sh" \
     build/windows/bench/startup-probe/startup-probe.exe "Z:$root/$program" "Z:$root/$minimal" --runs "$runs" |
@@ -112,12 +124,11 @@ if wanted size; then
       if [[ $name == .* ]]; then printf '%s %d  ' "$name" "$((16#$size))"; fi
     done
   }
-  options=(QUORBIX_WINDOWS_OPTIMISE_SIZE QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER QUORBIX_WINDOWS_MSVCRT_FORMAT
+  options=(QUORBIX_WINDOWS_OPTIMISE_SIZE QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER
     QUORBIX_WINDOWS_LINK_TIME_OPTIMISATION)
   rows=('none of the options'
     '+ `-Os`, and unused sections dropped (`-ffunction-sections -fdata-sections -Wl,--gc-sections`)'
     "+ a terminate handler of the program's own (\`QUORBIX_WINDOWS_OWN_TERMINATE_HANDLER\`)"
-    "+ \`CString::Format\` through msvcrt's \`_vsnwprintf\` (\`QUORBIX_WINDOWS_MSVCRT_FORMAT\`)"
     "+ link-time optimisation (\`QUORBIX_WINDOWS_LINK_TIME_OPTIMISATION\`)")
   last=${#options[@]}
   previous=
@@ -143,8 +154,8 @@ if wanted size; then
 fi
 
 if wanted compile; then
-  echo "== 5. compile cost: instructions of g++ and clang++ (callgrind) for 100 uses"
-  "$root/bench/compile-cost/compile_cost.sh" "$out/compile-cost" | tee "$out/compile.txt"
+  echo "== 5. compile cost: instructions of g++ and clang++ (callgrind) for 100 uses, and the code's bytes"
+  QUORBIX_JOBS=$jobs "$root/bench/compile-cost/compile_cost.sh" "$out/compile-cost" | tee "$out/compile.txt"
 fi
 
 /usr/bin/python3 "$root/scripts/performance.py" gather "$out" "${chosen[@]}"

@@ -16,7 +16,9 @@ A figure block in the doc stands between `<!-- figures: NAME -->` and
 import difflib
 import json
 import pathlib
+import math
 import re
+import statistics
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -25,6 +27,9 @@ DOC = ROOT / "docs" / "performance.md"
 BLOCK = re.compile(r"(<!-- figures: ([^>]+?) -->\n)(.*?)(<!-- /figures -->)", re.S)
 
 COMPILERS = ["g++", "clang++"]
+# The benchmark's builds (scripts/measure.sh): the bench preset's -O3 with
+# link-time optimisation, and a plain -O2 Release.
+LEVELS = [("O3-lto", "`-O3`, link-time optimisation"), ("O2", "`-O2`")]
 RUNS = ["1", "2", "3"]
 # The benchmark's rows in the doc's order, with their labels.
 OPERATOR_ROWS = [
@@ -39,7 +44,13 @@ OPERATOR_ROWS = [
     ("generated/value_in_array", "`generated/value_in_array`"),
     ("pow", "`pow`"),
     ("generic/value_in_vector", "`generic/value_in_vector` (generic, a `std::vector<DWORD>`)"),
+    ("adaptor/value_in_vector", "`adaptor/value_in_vector` (the generic body through a stateless infix adaptor)"),
+    ("hof/value_in_vector", "`hof/value_in_vector` (the generic body through Boost.HOF's `infix`)"),
 ]
+# Rows with no carrier of their own: their floor is the generic row's. The
+# Boost.HOF row is measured where Debian's libboost-dev is installed.
+NO_CARRIER = {"adaptor/value_in_vector", "hof/value_in_vector"}
+OPTIONAL_ROWS = {"hof/value_in_vector"}
 # Below this share of its floor in every run, a row's carrier was removed.
 REMOVED_BELOW = 0.8
 # The carriers of one report (bench/report_instructions.cpp): 21 expressions
@@ -66,7 +77,7 @@ ORIGINS = {
     "libmingwex.a": "mingw's `pow`",
     "crt2u.o": "mingw's entry point",
     "liboperators.a": "the operators",
-    "libgcc.a": "libgcc's helpers (64-bit division, stack probe)",
+    "libgcc.a": "libgcc: the win32 thread primitives (`gthr-win32.o`) and the stack probe",
 }
 
 
@@ -78,19 +89,20 @@ def fail(message):
 
 
 def benchmark_lines(directory):
-    """The fastest repetition of each measurement, run by run."""
+    """The fastest repetition of each measurement, build by build and run by run."""
     for compiler in COMPILERS:
-        for run in RUNS:
-            report = json.loads((directory / f"operators-{compiler}-{run}.json").read_text())
-            fastest = {}
-            for entry in report["benchmarks"]:
-                if entry["run_type"] == "iteration":
-                    if entry["time_unit"] != "ns":
-                        fail(f"{entry['name']} is timed in {entry['time_unit']}")
-                    name = entry["run_name"]
-                    fastest[name] = min(fastest.get(name, entry["real_time"]), entry["real_time"])
-            for name, nanoseconds in fastest.items():
-                yield ["operators", compiler, run, name, f"{nanoseconds:.3f}"]
+        for level, _label in LEVELS:
+            for run in RUNS:
+                report = json.loads((directory / f"operators-{compiler}-{level}-{run}.json").read_text())
+                fastest = {}
+                for entry in report["benchmarks"]:
+                    if entry["run_type"] == "iteration":
+                        if entry["time_unit"] != "ns":
+                            fail(f"{entry['name']} is timed in {entry['time_unit']}")
+                        name = entry["run_name"]
+                        fastest[name] = min(fastest.get(name, entry["real_time"]), entry["real_time"])
+                for name, nanoseconds in fastest.items():
+                    yield ["operators", compiler, level, run, name, f"{nanoseconds:.3f}"]
 
 
 def operator_lines(directory):
@@ -104,8 +116,8 @@ def instruction_lines(directory):
 def startup_lines(directory):
     lines = []
     for line in (directory / "startup.tsv").read_text().splitlines():
-        run, program, milliseconds = line.split("\t")
-        lines.append(["startup", program.replace("\\", "/").rsplit("/", 1)[-1], run, milliseconds])
+        run, program, milliseconds, place = line.split("\t")
+        lines.append(["startup", program.replace("\\", "/").rsplit("/", 1)[-1], run, milliseconds, place])
     return lines
 
 
@@ -190,33 +202,51 @@ def table(header, rows):
     return "\n".join(lines) + "\n"
 
 
-def operator_block(results, compiler):
-    times = {}
-    for kind, *rest in results:
-        if kind == "operators" and rest[0] == compiler:
-            times[(rest[1], rest[2])] = float(rest[3])
+def operator_times(results, compiler, level):
+    return {(rest[2], rest[3]): float(rest[4]) for kind, *rest in results
+            if kind == "operators" and rest[:2] == [compiler, level]}
 
+
+def operator_rows(times):
+    """The rows measured: an optional row may be missing from every run."""
+    return [(row, label) for row, label in OPERATOR_ROWS
+            if row not in OPTIONAL_ROWS or (RUNS[0], f"{row}/expression") in times]
+
+
+def floor_ratios(times, compiler, row):
     def time(run, name):
         try:
             return times[(run, name)]
         except KeyError:
             fail(f"no figure for {compiler} run {run} {name}")
 
+    expression = [time(run, f"{row}/expression") for run in RUNS]
+    body = [time(run, f"{row}/body") for run in RUNS]
+    floor = [time(run, f"{row}/body+allocation") for run in RUNS]
+    return expression, body, floor, [e / f for e, f in zip(expression, floor)]
+
+
+def carrier_removed(to_floor):
+    return max(to_floor) < REMOVED_BELOW
+
+
+def operator_block(results, compiler, level):
+    times = operator_times(results, compiler, level)
     rows, removed, kept, highest = [], [], [], []
-    middle = RUNS[len(RUNS) // 2]
-    for row, label in OPERATOR_ROWS:
-        expression = [time(run, f"{row}/expression") for run in RUNS]
-        body = [time(run, f"{row}/body") for run in RUNS]
-        floor = [time(run, f"{row}/body+allocation") for run in RUNS]
-        to_floor = [e / f for e, f in zip(expression, floor)]
+    index = len(RUNS) // 2
+    middle = RUNS[index]
+    for row, label in operator_rows(times):
+        expression, body, floor, to_floor = floor_ratios(times, compiler, row)
         to_body = [e / b for e, b in zip(expression, body)]
-        index = RUNS.index(middle)
         rows.append([label, duration(expression[index]), duration(body[index]), duration(floor[index]),
                      " / ".join(f"{ratio:.2f}" for ratio in to_floor),
                      " / ".join(f"{ratio:.2f}" for ratio in to_body)])
-        (removed if max(to_floor) < REMOVED_BELOW else kept).append(f"`{row}`")
-        highest.append((row, to_floor))
-    squared = [time(middle, f"squared/{name}") for name in ("expression", "body", "x*x")]
+        if row not in NO_CARRIER:
+            (removed if carrier_removed(to_floor) else kept).append(f"`{row}`")
+            highest.append((row, to_floor))
+    squared = [times.get((middle, f"squared/{name}")) for name in ("expression", "body", "x*x")]
+    if None in squared:
+        fail(f"no squared figures for {compiler} {level}")
     rows.append(["`squared` (against `x * x`)", duration(squared[0]), duration(squared[1]),
                  f"`x * x`: {duration(squared[2])}", "see below", ""])
     header = ["Row", "Expression (ns)", "(a) body (ns)", "(b) floor (ns)", "Expression / (b), three runs",
@@ -224,8 +254,26 @@ def operator_block(results, compiler):
     most, costliest = max((ratio, row) for row, ratios in highest for ratio in ratios)
     summary = (f"\nCarrier removed (the expression under {REMOVED_BELOW} of its floor in every run): "
                f"{', '.join(removed) or 'none'}. Carrier kept: {', '.join(kept) or 'none'}. "
-               f"The most that an expression cost over its floor: {most:.2f} times it (`{costliest}`).\n")
+               f"The most that an expression with a carrier cost over its floor: {most:.2f} times it "
+               f"(`{costliest}`).\n")
     return table(header, rows) + summary
+
+
+def carriers_block(results):
+    """Which rows keep their carrier, build by build."""
+    builds = [(compiler, level, f"{compiler}, {label}") for compiler in COMPILERS for level, label in LEVELS]
+    verdicts = {}
+    for compiler, level, _label in builds:
+        times = operator_times(results, compiler, level)
+        for row, _row_label in operator_rows(times):
+            if row not in NO_CARRIER:
+                verdicts[(row, compiler, level)] = carrier_removed(floor_ratios(times, compiler, row)[3])
+    rows = []
+    for row, _label in OPERATOR_ROWS:
+        if row not in NO_CARRIER:
+            rows.append([f"`{row}`"] + ["removed" if verdicts[(row, compiler, level)] else "kept"
+                                        for compiler, level, _label in builds])
+    return table(["Row"] + [label for _c, _l, label in builds], rows)
 
 
 def instruction_block(results):
@@ -233,32 +281,60 @@ def instruction_block(results):
     named = counts["named"]
     rows = [[label, number(counts[mode]), "1" if mode == "named" else f"{named / counts[mode]:.3f}"]
             for mode, label in INSTRUCTION_ROWS]
-    above_floor = named - counts["floor"]
-    above_direct = named - counts["direct"]
+    def against(other):
+        difference = named - counts[other]
+        side = "above" if difference >= 0 else "below"
+        return (f"{side} {'its floor' if other == 'floor' else 'the direct report'} {number(abs(difference))}, "
+                f"about {abs(difference) / REPORT_CARRIERS:.0f} per carrier")
+
     return table(["Build", "Instructions", "named / this"], rows) + (
-        f"\nThe named report is {number(above_floor)} instructions above its floor, about "
-        f"{above_floor / REPORT_CARRIERS:.0f} per carrier ({REPORT_CARRIERS} carriers); above the direct report "
-        f"{number(above_direct)}, about {above_direct / REPORT_CARRIERS:.0f} per carrier.\n")
+        f"\nThe named report is, in instructions, {against('floor')} ({REPORT_CARRIERS} carriers); "
+        f"{against('direct')}.\n")
 
 
-def median(values):
+def median_interval(values, confidence=0.95):
+    """The median and a distribution-free interval for it: the order
+    statistics k and n + 1 - k that hold the median with at least the
+    confidence asked, from the binomial distribution of values below it."""
     values = sorted(values)
-    middle = len(values) // 2
-    return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
+    n = len(values)
+    below = 0.0
+    k = 0
+    while True:
+        share = math.comb(n, k) / 2**n
+        if below + share > (1 - confidence) / 2:
+            break
+        below += share
+        k += 1
+    if k == 0:
+        return statistics.median(values), None, None
+    return statistics.median(values), values[k - 1], values[n - k]
 
 
 def startup_block(results):
-    rows, counts = [], set()
+    rows, counts, starts = [], set(), {}
     for program in PROGRAMS:
-        starts = [(int(rest[1]), float(rest[2])) for kind, *rest in results if kind == "startup" and rest[0] == program]
-        if not starts:
+        program_starts = [(int(rest[1]), float(rest[2]), int(rest[3])) for kind, *rest in results
+                          if kind == "startup" and rest[0] == program]
+        if not program_starts:
             fail(f"no start-up figures for {program}")
-        times = [milliseconds for _run, milliseconds in starts]
+        starts[program] = {run: (milliseconds, place) for run, milliseconds, place in program_starts}
+        times = [milliseconds for _run, milliseconds, _place in program_starts]
         counts.add(len(times))
-        slowest_run, slowest = max(starts, key=lambda start: start[1])
-        note = " (the first start, cold)" if slowest_run == 1 else f" (start {slowest_run})"
-        rows.append([f"`{program}`", f"{median(times):.1f} ms", f"{min(times):.1f} ms", f"{slowest:.1f} ms{note}"])
-    return table(["Program", "Median", "Fastest", "Slowest"], rows) + f"\n{'/'.join(map(str, sorted(counts)))} starts of each.\n"
+        slowest_run, slowest, _place = max(program_starts, key=lambda start: start[1])
+        note = " (the first start, cold)" if slowest_run == 1 else f" (round {slowest_run})"
+        rows.append([f"`{program}`", f"{statistics.median(times):.1f} ms", f"{min(times):.1f} ms",
+                     f"{slowest:.1f} ms{note}"])
+    program, minimal = PROGRAMS
+    rounds = sorted(set(starts[program]) & set(starts[minimal]))
+    ratios = [starts[program][run][0] / starts[minimal][run][0] for run in rounds]
+    first = sum(1 for run in rounds if starts[program][run][1] == 1)
+    middle, low, high = median_interval(ratios)
+    interval = "too few rounds for an interval" if low is None else f"95 % interval [{low:.3f}, {high:.3f}]"
+    return table(["Program", "Median", "Fastest", "Slowest"], rows) + (
+        f"\n{'/'.join(map(str, sorted(counts)))} starts of each, in {len(rounds)} rounds, `{program}` first in "
+        f"{first} of them. `{program}` / `{minimal}`, round by round: median {middle:.3f}, {interval} "
+        f"(order statistics of the paired ratios).\n")
 
 
 def size_block(results):
@@ -302,21 +378,38 @@ def tools_block(results):
     return f"Measured on {when}; on {cpu}, with " + ", ".join(tools) + ".\n"
 
 
-COMPILE_KINDS = [("direct", "100 direct calls"), ("declared", "100 declared uses"), ("generic", "100 generic uses")]
+COMPILE_KINDS = [("direct", "100 direct calls"), ("declared", "100 declared uses"), ("generic", "100 generic uses"),
+                 ("adaptor", "100 uses of the infix adaptor"), ("hof", "100 uses of Boost.HOF's `infix`")]
+COMPILE_LEVELS = [("front-end", "front end"), ("-O2", "`-O2`"), ("-O3", "`-O3`")]
 
 
 def compile_block(results):
-    counts = {(rest[0], rest[1], rest[2]): int(rest[3]) for kind, *rest in results if kind == "compile"}
-    rows = []
+    counts = {(rest[0], rest[1], rest[2]): (int(rest[3]), int(rest[4])) for kind, *rest in results if kind == "compile"}
+    kinds = [(kind, label) for kind, label in COMPILE_KINDS if any(key[1] == kind for key in counts)]
+
+    def count(compiler, kind, level):
+        try:
+            return counts[(compiler, kind, level)]
+        except KeyError:
+            fail(f"no compile figure for {compiler} {kind} {level}")
+
+    rows, sizes = [], []
     for compiler in COMPILERS:
-        for level in ("front-end", "-O2"):
-            direct = counts[(compiler, "direct", level)]
-            cells = [f"{compiler}, {'front end' if level == 'front-end' else '`-O2`'}", f"{direct / 1e6:,.0f} M"]
-            for kind, _label in COMPILE_KINDS[1:]:
-                count = counts[(compiler, kind, level)]
-                cells.append(f"{count / 1e6:,.0f} M ({count / direct:.2f}×, {(count - direct) / 100 / 1e3:,.0f} k a use)")
+        for level, level_label in COMPILE_LEVELS:
+            direct, direct_bytes = count(compiler, "direct", level)
+            cells = [f"{compiler}, {level_label}", f"{direct / 1e6:,.0f} M"]
+            size_cells = [f"{compiler}, {level_label}", number(direct_bytes)]
+            for kind, _label in kinds[1:]:
+                instructions, code = count(compiler, kind, level)
+                cells.append(f"{instructions / 1e6:,.0f} M ({instructions / direct:.2f}×, "
+                             f"{(instructions - direct) / 100 / 1e3:,.0f} k a use)")
+                size_cells.append(f"{number(code)} ({(code - direct_bytes) / 100:+,.0f} a use)")
             rows.append(cells)
-    return table(["Compiler", "100 direct calls", "100 declared uses", "100 generic uses"], rows)
+            if level != "front-end":
+                sizes.append(size_cells)
+    labels = [label for _kind, label in kinds]
+    return (table(["Compiler"] + labels, rows) + "\nBytes of code (`.text`) in the object:\n\n"
+            + table(["Compiler"] + labels, sizes))
 
 
 def blocks():
@@ -325,8 +418,10 @@ def blocks():
                 "startup": startup_block(results), "size": size_block(results),
                 "sections": section_block(results), "libraries": library_block(results),
                 "compile": compile_block(results)}
+    rendered["carriers"] = carriers_block(results)
     for compiler in COMPILERS:
-        rendered[f"operators {compiler}"] = operator_block(results, compiler)
+        for level, _label in LEVELS:
+            rendered[f"operators {compiler} {level}"] = operator_block(results, compiler, level)
     return rendered
 
 

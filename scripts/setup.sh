@@ -9,7 +9,7 @@ source "$(dirname "$0")/wine-env.sh"
 
 packages=(
   cmake g++ clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
-  valgrind clang-tidy clang-format cppcheck jq pkg-config make
+  valgrind clang-tidy clang-format cppcheck jq pkg-config make libboost-dev
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 wine64 fonts-wine xvfb xauth x11-apps imagemagick python3-pefile
 )

@@ -1,8 +1,10 @@
 // startup-probe PROGRAM... [--runs N]: starts the programs in turn, N rounds,
-// and prints, for each start, the milliseconds from its start until its
-// dialog is visible with text in its edit box. Then it closes the dialog and
-// waits for the process to end. Exit code 1 when a program shows no such
-// dialog in time.
+// each round beginning one program later than the one before, so that none
+// always starts first; and prints, for each start, the round, the program,
+// the milliseconds from its start until its dialog is visible with text in
+// its edit box, and its place in the round (1 for the first). Then it closes
+// the dialog and waits for the process to end. Exit code 1 when a program
+// shows no such dialog in time.
 #include "tools/windows-driver/Driver.h"
 #include "app/res/resource.h"
 
@@ -75,10 +77,13 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "usage: startup-probe PROGRAM... [--runs N]\n");
         return 2;
     }
+    const std::size_t count = programs.size();
     for (int run = 1; run <= runs; ++run) {
-        for (const std::wstring& program : programs) {
+        for (std::size_t place = 0; place < count; ++place) {
+            const std::wstring& program = programs[(static_cast<std::size_t>(run - 1) + place) % count];
             const double milliseconds = TimeOneStart(program);
-            std::printf("%d\t%ls\t%.1f\n", run, program.c_str(), milliseconds);
+            std::printf("%d\t%ls\t%.1f\t%u\n", run, program.c_str(), milliseconds,
+                        static_cast<unsigned>(place + 1));
             std::fflush(stdout);
             if (milliseconds < 0) {
                 return 1;

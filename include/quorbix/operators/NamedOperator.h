@@ -42,6 +42,17 @@ QUORBIX_CONSTEXPR inline void constant_only_where_required()
 } // namespace detail
 } // namespace quorbix
 
+// The token's functions and the carriers' destructors are inlined always in
+// g++'s optimised builds: g++ 12 removes a carrier's new/delete pair only
+// when all of them are inlined into the evaluation, and its own budget
+// inlines too few of them (clang removes the pair without help). Unoptimised
+// builds keep them calls, for the debugger.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__OPTIMIZE__)
+#define QUORBIX_INLINE_ [[gnu::always_inline]] inline
+#else
+#define QUORBIX_INLINE_ inline
+#endif
+
 // Step 1, the keyword, is one line per operator, beside its declarations (a
 // macro cannot define a macro):
 //     #define CONTAINS < CQuorbixToken__op_contains() >
@@ -81,7 +92,7 @@ QUORBIX_EXPANSION_END_
 // bodies then live too.
 
 // Step 2, the token: the keyword's temporary, empty until operator< has it
-// make the carrier (Adopt), which it deletes at the end of the full
+// make the carrier (MakeCarrier), which it deletes at the end of the full
 // expression. A token that already owns a carrier (a named one, moved into a
 // second expression) frees that one first, so that nothing leaks.
 #define QUORBIX_DECLARE_BINARY(N)                                                                           \
@@ -96,13 +107,13 @@ QUORBIX_EXPANSION_END_
         }                                                                                                   \
         CQuorbixToken__op_##N(const CQuorbixToken__op_##N&) = delete;                                       \
         CQuorbixToken__op_##N& operator=(const CQuorbixToken__op_##N&) = delete;                            \
-        QUORBIX_CONSTEXPR ~CQuorbixToken__op_##N()                                                          \
+        QUORBIX_INLINE_ QUORBIX_CONSTEXPR ~CQuorbixToken__op_##N()                                          \
         {                                                                                                   \
             delete m_pParam;                                                                                \
         }                                                                                                   \
                                                                                                             \
         template <class Carrier, class... Operand>                                                          \
-        QUORBIX_CONSTEXPR Carrier&& Adopt(Operand&&... operand)                                             \
+        QUORBIX_INLINE_ QUORBIX_CONSTEXPR Carrier&& MakeCarrier(Operand&&... operand)                       \
         {                                                                                                   \
             delete m_pParam;                                                                                \
             m_pParam = nullptr;                                                                             \
@@ -123,7 +134,7 @@ QUORBIX_EXPANSION_END_
     public:                                                                                                 \
         QUORBIX_CONSTEXPR explicit CQuorbixHelper__op_##N##_leftparam_T(T value)                            \
             : m_value(std::move(value)), m_ref(m_value) {}                                                  \
-        QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparam_T() override {}                               \
+        QUORBIX_INLINE_ QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparam_T() override {}               \
                                                                                                             \
         T m_value;                                                                                          \
         T& m_ref;                                                                                           \
@@ -135,7 +146,7 @@ QUORBIX_EXPANSION_END_
     class CQuorbixHelper__op_##N##_leftparamref_T : public CQuorbix_parambase {                             \
     public:                                                                                                 \
         QUORBIX_CONSTEXPR explicit CQuorbixHelper__op_##N##_leftparamref_T(T& object) : m_ref(object) {}    \
-        QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparamref_T() override {}                            \
+        QUORBIX_INLINE_ QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparamref_T() override {}            \
                                                                                                             \
         T& m_ref;                                                                                           \
                                                                                                             \
@@ -175,10 +186,10 @@ struct value_of {
     quorbix::detail::left_by_value CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                    \
     void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L);                                              \
     template <int Unused = 0>                                                                               \
-    QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<L>&& operator<(                                  \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<L>&& operator<(                  \
         typename quorbix::detail::non_deduced<L, Unused>::type left, CQuorbixToken__op_##N&& token)         \
     {                                                                                                       \
-        return token.Adopt<CQuorbixHelper__op_##N##_leftparam_T<L>>(std::move(left));                       \
+        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparam_T<L>>(std::move(left));                 \
     }                                                                                                       \
     QUORBIX_EXPANSION_END_
 
@@ -190,12 +201,12 @@ struct value_of {
     quorbix::detail::left_by_reference CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                \
     void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&);                                             \
     void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                            \
-    inline QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                        \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(               \
         L& left, CQuorbixToken__op_##N&& token)                                                             \
     {                                                                                                       \
-        return token.Adopt<CQuorbixHelper__op_##N##_leftparamref_T<L>>(left);                               \
+        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparamref_T<L>>(left);                         \
     }                                                                                                       \
-    inline QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                        \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(               \
         L&& left, CQuorbixToken__op_##N&& token)                                                            \
     {                                                                                                       \
         return left < std::move(token);                                                                     \
@@ -292,10 +303,12 @@ struct value_of {
     auto CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U&& right)                  \
         -> decltype(_op_##N(std::declval<L&>(), std::forward<U>(right)));                                   \
     template <class L>                                                                                      \
-    QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>&&    \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR                                                                       \
+    CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>&&                      \
     operator<(L&& left, CQuorbixToken__op_##N&& token)                                                      \
     {                                                                                                       \
-        return token.Adopt<CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>>(left); \
+        return token.MakeCarrier<                                                                           \
+            CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>>(left);        \
     }                                                                                                       \
     template <class L, class U>                                                                             \
     QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U&& right)          \
@@ -318,10 +331,10 @@ struct value_of {
     auto CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparam_T<L>&, U&& right)                     \
         -> decltype(_op_##N(std::declval<L>(), std::forward<U>(right)));                                    \
     template <class L>                                                                                      \
-    QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>&& operator<(       \
-        L&& left, CQuorbixToken__op_##N&& token)                                                            \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>&&  \
+    operator<(L&& left, CQuorbixToken__op_##N&& token)                                                      \
     {                                                                                                       \
-        return token.Adopt<CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>>(             \
+        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>>(       \
             std::forward<L>(left));                                                                         \
     }                                                                                                       \
     template <class L, class U>                                                                             \
