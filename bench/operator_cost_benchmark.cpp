@@ -5,10 +5,10 @@
 //   body+allocation   the body plus one new/delete of a carrier-sized block
 // The operands are re-read from memory on every iteration, so nothing folds.
 #include "bench/InfixAdaptor.h"
-#include "tests/support/ContainsRows.h"
 #include "operators/Pow.h"
 #include "operators/Squared.h"
 #include "report/DemonstrationReport.h"
+#include "tests/support/ContainsRows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,15 +142,12 @@ void RegisterRows()
              o.values, o.absent);
 #endif
     // No carrier: the expression against the body and against writing x * x.
-    benchmark::RegisterBenchmark("squared/expression", [&](benchmark::State& state) {
-        Measure(state, [&] { return o.pi SQUARED; });
-    });
-    benchmark::RegisterBenchmark("squared/body", [&](benchmark::State& state) {
-        Measure(state, [&] { return _op_squared(o.pi); });
-    });
-    benchmark::RegisterBenchmark("squared/x*x", [&](benchmark::State& state) {
-        Measure(state, [&] { return o.pi * o.pi; });
-    });
+    benchmark::RegisterBenchmark("squared/expression",
+                                 [&](benchmark::State& state) { Measure(state, [&] { return o.pi SQUARED; }); });
+    benchmark::RegisterBenchmark("squared/body",
+                                 [&](benchmark::State& state) { Measure(state, [&] { return _op_squared(o.pi); }); });
+    benchmark::RegisterBenchmark("squared/x*x",
+                                 [&](benchmark::State& state) { Measure(state, [&] { return o.pi * o.pi; }); });
 }
 
 } // namespace

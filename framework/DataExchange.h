@@ -8,10 +8,8 @@
 
 class CDataExchange {
 public:
-    CDataExchange(CWnd* dialog, BOOL saveAndValidate) noexcept
-        : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
-    {
-    }
+    CDataExchange(CWnd* dialog, BOOL saveAndValidate) noexcept : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
+    {}
 
     // TRUE: controls to members; FALSE: members to controls.
     BOOL m_bSaveAndValidate;

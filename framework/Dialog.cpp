@@ -17,8 +17,8 @@ bool IsPressed(int virtualKey)
 LRESULT CALLBACK HelpKeyFilter(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto* message = reinterpret_cast<const MSG*>(lParam);
-    if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN && message->wParam == VK_F1 &&
-        !IsPressed(VK_SHIFT) && !IsPressed(VK_CONTROL) && !IsPressed(VK_MENU)) {
+    if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN && message->wParam == VK_F1 && !IsPressed(VK_SHIFT) &&
+        !IsPressed(VK_CONTROL) && !IsPressed(VK_MENU)) {
         CWnd* mainWindow = AfxGetMainWnd();
         if (mainWindow != nullptr && mainWindow->m_hWnd != nullptr) {
             ::SendMessageW(mainWindow->m_hWnd, WM_COMMAND, ID_HELP, 0);
@@ -92,7 +92,7 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate)
 
 void CDialog::DoDataExchange(CDataExchange* pDX)
 {
-    (void)pDX;
+    (void) pDX;
 }
 
 void CDialog::OnOK()

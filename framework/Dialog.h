@@ -9,10 +9,8 @@ class CDataExchange;
 
 class CDialog : public CWnd {
 public:
-    explicit CDialog(UINT templateId, CWnd* parent = nullptr) noexcept
-        : m_templateId(templateId), m_pParentWnd(parent)
-    {
-    }
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr) noexcept : m_templateId(templateId), m_pParentWnd(parent)
+    {}
 
     // Runs the dialog until it ends; returns the value it ended with, or -1
     // when it could not be created. Without a parent the application's main

@@ -21,53 +21,52 @@ public:
     // result in result.
     virtual BOOL ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     {
-        (void)message, (void)wParam, (void)lParam, (void)result;
+        (void) message, (void) wParam, (void) lParam, (void) result;
         return FALSE;
     }
 };
 
 // The class's map, declared with the access of the section where it stands;
 // what follows keeps that access.
-#define DECLARE_MESSAGE_MAP() \
-    BOOL ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+#define DECLARE_MESSAGE_MAP() BOOL ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
-    BOOL theClass::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) \
-    { \
-        using MapBaseClass = baseClass; \
-        (void)wParam, (void)lParam;
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
+    BOOL theClass::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)                         \
+    {                                                                                                                  \
+        using MapBaseClass = baseClass;                                                                                \
+        (void) wParam, (void) lParam;
 
-#define END_MESSAGE_MAP() \
-        return MapBaseClass::ProcessMessage(message, wParam, lParam, result); \
+#define END_MESSAGE_MAP()                                                                                              \
+    return MapBaseClass::ProcessMessage(message, wParam, lParam, result);                                              \
     }
 
 // void handler()   (menu items, buttons and accelerators: notification code 0)
-#define ON_COMMAND(id, memberFunction) \
-    if (message == WM_COMMAND && LOWORD(wParam) == (id) && HIWORD(wParam) == 0) { \
-        (this->*(memberFunction))(); \
-        result = 0; \
-        return TRUE; \
+#define ON_COMMAND(id, memberFunction)                                                                                 \
+    if (message == WM_COMMAND && LOWORD(wParam) == (id) && HIWORD(wParam) == 0) {                                      \
+        (this->*(memberFunction))();                                                                                   \
+        result = 0;                                                                                                    \
+        return TRUE;                                                                                                   \
     }
 
 // void OnSysCommand(UINT nID, LPARAM lParam)
-#define ON_WM_SYSCOMMAND() \
-    if (message == WM_SYSCOMMAND) { \
-        OnSysCommand(static_cast<UINT>(wParam), lParam); \
-        result = 0; \
-        return TRUE; \
+#define ON_WM_SYSCOMMAND()                                                                                             \
+    if (message == WM_SYSCOMMAND) {                                                                                    \
+        OnSysCommand(static_cast<UINT>(wParam), lParam);                                                               \
+        result = 0;                                                                                                    \
+        return TRUE;                                                                                                   \
     }
 
 // void OnPaint()
-#define ON_WM_PAINT() \
-    if (message == WM_PAINT) { \
-        OnPaint(); \
-        result = 0; \
-        return TRUE; \
+#define ON_WM_PAINT()                                                                                                  \
+    if (message == WM_PAINT) {                                                                                         \
+        OnPaint();                                                                                                     \
+        result = 0;                                                                                                    \
+        return TRUE;                                                                                                   \
     }
 
 // HCURSOR OnQueryDragIcon()
-#define ON_WM_QUERYDRAGICON() \
-    if (message == WM_QUERYDRAGICON) { \
-        result = reinterpret_cast<LRESULT>(OnQueryDragIcon()); \
-        return TRUE; \
+#define ON_WM_QUERYDRAGICON()                                                                                          \
+    if (message == WM_QUERYDRAGICON) {                                                                                 \
+        result = reinterpret_cast<LRESULT>(OnQueryDragIcon());                                                         \
+        return TRUE;                                                                                                   \
     }

@@ -7,7 +7,7 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previousInstance, LPWSTR commandLine, int showCommand)
 {
-    (void)instance, (void)previousInstance, (void)commandLine, (void)showCommand;
+    (void) instance, (void) previousInstance, (void) commandLine, (void) showCommand;
     InstallMemoryExceptionHandler();
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {

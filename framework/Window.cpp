@@ -58,7 +58,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CWnd::OnSysCommand(UINT nID, LPARAM lParam)
 {
-    (void)nID, (void)lParam;
+    (void) nID, (void) lParam;
     Default();
 }
 

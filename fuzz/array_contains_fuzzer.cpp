@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool expected = std::find(elements.begin(), elements.end(), sought) != elements.end();
     ForEachRow(kValueInArrayRows, [&](const auto& row) {
         if (row.contains(array, sought) != expected) {
-            FuzzFailure(std::string(row.name) + " with " + std::to_string(elements.size()) +
-                        " elements and value " + std::to_string(sought) + " gave " + (expected ? "false" : "true"));
+            FuzzFailure(std::string(row.name) + " with " + std::to_string(elements.size()) + " elements and value " +
+                        std::to_string(sought) + " gave " + (expected ? "false" : "true"));
         }
         for (std::size_t i = 0; i < elements.size(); ++i) {
             if (array.GetSize() != static_cast<INT_PTR>(elements.size()) ||

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fill_n(buffer.get(), capacity, L'#'); // so that a missing terminator shows
 
     const bool written = WriteDecimalText(value, buffer.get(), capacity);
-    const std::string call = "WriteDecimalText(" + std::to_string(value) + ", buffer, " + std::to_string(capacity) + ")";
+    const std::string call =
+        "WriteDecimalText(" + std::to_string(value) + ", buffer, " + std::to_string(capacity) + ")";
     if (capacity > expected.size()) {
         if (!written || buffer[expected.size()] != L'\0' || std::wstring(buffer.get()) != expected) {
             FuzzFailure(call + " gave " + (written ? Printable(buffer.get()) : "false") + ", expected " +

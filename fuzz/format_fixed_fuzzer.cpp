@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::swprintf(expected, 512, L"%f", value);
     formatted.Format(L"%f", value);
     if (!(formatted == expected)) {
-        FuzzFailure("Format of " + std::to_string(value) + " gave " + Printable(static_cast<const wchar_t*>(formatted)) +
-                    ", expected " + Printable(expected));
+        FuzzFailure("Format of " + std::to_string(value) + " gave " +
+                    Printable(static_cast<const wchar_t*>(formatted)) + ", expected " + Printable(expected));
     }
     return 0;
 }

@@ -38,8 +38,8 @@ void CheckFormat(FuzzedDataProvider& input, CString& s, std::wstring& model)
 void CheckSame(const CString& s, const std::wstring& model, std::uint8_t operation)
 {
     if (s.View() != model || static_cast<std::size_t>(s.GetLength()) != model.size()) {
-        FuzzFailure("after operation " + std::to_string(operation) + ": " +
-                    Printable(static_cast<const wchar_t*>(s)) + ", expected " + Printable(model));
+        FuzzFailure("after operation " + std::to_string(operation) + ": " + Printable(static_cast<const wchar_t*>(s)) +
+                    ", expected " + Printable(model));
     }
 }
 

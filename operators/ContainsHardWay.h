@@ -68,8 +68,8 @@ operator<(const wchar_t* left, CQuorbixToken_containshardway&& token)
     return *carrier;
 }
 
-QUORBIX_INLINE_ CQuorbixHelper_containshardway_leftparamref_T<CString>&
-operator<(CString& left, CQuorbixToken_containshardway&& token)
+QUORBIX_INLINE_ CQuorbixHelper_containshardway_leftparamref_T<CString>& operator<(CString& left,
+                                                                                  CQuorbixToken_containshardway&& token)
 {
     auto* carrier = new CQuorbixHelper_containshardway_leftparamref_T<CString>(left);
     delete token.m_pParam;
@@ -79,8 +79,8 @@ operator<(CString& left, CQuorbixToken_containshardway&& token)
 
 // A temporary string or array lives to the end of the full expression, as
 // long as the carrier that refers to it.
-QUORBIX_INLINE_ CQuorbixHelper_containshardway_leftparamref_T<CString>&
-operator<(CString&& left, CQuorbixToken_containshardway&& token)
+QUORBIX_INLINE_ CQuorbixHelper_containshardway_leftparamref_T<CString>& operator<(CString&& left,
+                                                                                  CQuorbixToken_containshardway&& token)
 {
     return left < std::move(token);
 }

@@ -41,8 +41,7 @@ CDWordArray::CDWordArray(const CDWordArray& other)
 CDWordArray::CDWordArray(CDWordArray&& other) noexcept
     : m_elements(std::exchange(other.m_elements, nullptr)), m_size(std::exchange(other.m_size, 0)),
       m_capacity(std::exchange(other.m_capacity, 0))
-{
-}
+{}
 
 CDWordArray& CDWordArray::operator=(const CDWordArray& other)
 {

@@ -218,8 +218,7 @@ CString::CString(const CString& other)
 CString::CString(CString&& other) noexcept
     : m_buffer(std::exchange(other.m_buffer, nullptr)), m_length(std::exchange(other.m_length, 0)),
       m_capacity(std::exchange(other.m_capacity, 0))
-{
-}
+{}
 
 CString& CString::operator=(const CString& other)
 {

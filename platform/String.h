@@ -56,7 +56,10 @@ public:
     BOOL LoadString(UINT id);
 #endif
 
-    std::wstring_view View() const noexcept { return {Text(), m_length}; }
+    std::wstring_view View() const noexcept
+    {
+        return {Text(), m_length};
+    }
 
     friend bool operator==(const CString& left, const CString& right) noexcept
     {
@@ -68,7 +71,10 @@ public:
     }
 
 private:
-    const wchar_t* Text() const noexcept { return m_buffer != nullptr ? m_buffer : L""; }
+    const wchar_t* Text() const noexcept
+    {
+        return m_buffer != nullptr ? m_buffer : L"";
+    }
     // Both take text that may lie inside this string's own buffer.
     void Assign(const wchar_t* text, std::size_t length);
     void Append(const wchar_t* text, std::size_t length);
@@ -78,7 +84,7 @@ private:
 
     wchar_t* m_buffer = nullptr; // null while the string has never held text
     std::size_t m_length = 0;
-    std::size_t m_capacity = 0;  // characters that fit, without the terminator
+    std::size_t m_capacity = 0; // characters that fit, without the terminator
 };
 
 // UTF-8 form of wide text (UTF-16 where wchar_t has 16 bits, UTF-32

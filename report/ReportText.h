@@ -12,6 +12,7 @@ inline constexpr const wchar_t* kBanner = L"************************************
 inline constexpr const wchar_t* kLineEnd = L"\r\n";
 
 // The notice in front of the type-misuse line, one literal a line.
+// clang-format off
 inline constexpr const wchar_t* kTypeMisuseNotice[] = {
     L"The next line shows a bug in USAGE where\r\n",
     L"a float was used but a DWORD was expected\r\n",
@@ -19,6 +20,7 @@ inline constexpr const wchar_t* kTypeMisuseNotice[] = {
     L"The compiler throws appropriate warnings\r\n",
     L"(or errors) with incorrect type usage.\r\n",
 };
+// clang-format on
 
 inline const wchar_t* ResultWord(bool result)
 {

@@ -5,8 +5,8 @@
 // its edit box, and its place in the round (1 for the first). Then it closes
 // the dialog and waits for the process to end. Exit code 1 when a program
 // shows no such dialog in time.
-#include "tools/windows-driver/Driver.h"
 #include "app/res/resource.h"
+#include "tools/windows-driver/Driver.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -82,8 +82,7 @@ int wmain(int argc, wchar_t** argv)
         for (std::size_t place = 0; place < count; ++place) {
             const std::wstring& program = programs[(static_cast<std::size_t>(run - 1) + place) % count];
             const double milliseconds = TimeOneStart(program);
-            std::printf("%d\t%ls\t%.1f\t%u\n", run, program.c_str(), milliseconds,
-                        static_cast<unsigned>(place + 1));
+            std::printf("%d\t%ls\t%.1f\t%u\n", run, program.c_str(), milliseconds, static_cast<unsigned>(place + 1));
             std::fflush(stdout);
             if (milliseconds < 0) {
                 return 1;

@@ -14,7 +14,7 @@ static_assert(!(5 DIVIDES 12), "by value, false");
 static_assert(kTeens SPANS 15, "by reference to a constexpr object");
 static_assert(!(checks::Interval{1, 2} SPANS 3), "a temporary left operand");
 static_assert((4 DOUBLED) == 8, "postfix");
-static_assert((2 DIVIDES (4 DOUBLED)) == (kTeens SPANS (8 DOUBLED)), "several in one expression");
+static_assert((2 DIVIDES(4 DOUBLED)) == (kTeens SPANS(8 DOUBLED)), "several in one expression");
 
 template <bool answer>
 struct Answer {

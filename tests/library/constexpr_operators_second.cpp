@@ -4,5 +4,5 @@
 
 bool DividesInOtherUnit(int divisor, int number)
 {
-    return divisor DIVIDES (number DOUBLED);
+    return divisor DIVIDES(number DOUBLED);
 }

@@ -20,7 +20,6 @@ template <class L, class R>
 struct SizeofContains<L, R, typename Void<char[sizeof(std::declval<L>() CONTAINS std::declval<R>())]>::type>
     : std::true_type {};
 
-
 template <class T, class = void>
 struct CanTwice : std::false_type {};
 template <class T>
@@ -43,9 +42,9 @@ QUORBIX_TEST_BOTH(CanContain, coll::Interval, double, false)
 static_assert(std::is_same<decltype(std::declval<std::vector<int>&>() CONTAINS 1), bool>::value, "the body's type");
 static_assert(CanMaxOf<int, double>::value && !CanMaxOf<std::string, int>::value, "max_of");
 static_assert(std::is_same<decltype(2 MAX_OF 3.5), double>::value, "the common type");
-static_assert(std::is_same<decltype(std::declval<std::string&>() OR_DEFAULT std::declval<std::string&>()),
-                           std::string>::value,
-              "a reference into the carrier, yielded as a value");
+static_assert(
+    std::is_same<decltype(std::declval<std::string&>() OR_DEFAULT std::declval<std::string&>()), std::string>::value,
+    "a reference into the carrier, yielded as a value");
 static_assert(std::is_same<decltype(std::declval<std::vector<int>&>() CONTAINS 1), bool>::value &&
                   std::is_same<decltype(std::declval<int>() TWICE), int>::value,
               "other results as the bodies yield them");
@@ -57,9 +56,15 @@ static_assert(!SizeofContains<std::vector<int>&, const char*>::value, "sizeof of
 
 #if defined(__cpp_concepts) && __cpp_concepts >= 201907L
 template <class L, class R>
-concept Contains = requires(L left, R right) { left CONTAINS right; };
+concept Contains = requires(L left, R right)
+{
+    left CONTAINS right;
+};
 template <class T>
-concept Twice = requires(T operand) { operand TWICE; };
+concept Twice = requires(T operand)
+{
+    operand TWICE;
+};
 
 static_assert(Contains<std::vector<int>&, int> && !Contains<std::vector<int>&, const char*>, "requires");
 static_assert(Twice<int> && !Twice<std::vector<int>>, "requires, postfix");

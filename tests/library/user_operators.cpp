@@ -44,8 +44,7 @@ using StartsWithCarrier = decltype(std::declval<std::string&>() < text::CQuorbix
 template <class Carrier, class = void>
 struct CarrierTakesRight : std::false_type {};
 template <class Carrier>
-struct CarrierTakesRight<Carrier, typename Void<decltype(std::declval<Carrier>() > "x")>::type>
-    : std::true_type {};
+struct CarrierTakesRight<Carrier, typename Void<decltype(std::declval<Carrier>() > "x")>::type> : std::true_type {};
 
 QUORBIX_TEST_BOTH(CanStartWith, std::string&, const char*, true)
 QUORBIX_TEST_BOTH(CanStartWith, std::string, const char*, true)
@@ -77,13 +76,25 @@ static_assert(!CarrierTakesRight<StartsWithCarrier&>::value, "a carrier kept in 
 
 #if defined(__cpp_concepts) && __cpp_concepts >= 201907L
 template <class L, class R>
-concept StartsWith = requires(L left, R right) { left STARTS_WITH right; };
+concept StartsWith = requires(L left, R right)
+{
+    left STARTS_WITH right;
+};
 template <class T>
-concept Halves = requires(T operand) { operand HALVED; };
+concept Halves = requires(T operand)
+{
+    operand HALVED;
+};
 template <class T>
-concept MultipliesAfterHalved = requires(T operand) { operand HALVED * 2; };
+concept MultipliesAfterHalved = requires(T operand)
+{
+    operand HALVED * 2;
+};
 template <class T>
-concept MultipliesHalved = requires(T operand) { (operand HALVED) * 2; };
+concept MultipliesHalved = requires(T operand)
+{
+    (operand HALVED) * 2;
+};
 
 static_assert(StartsWith<std::string&, const char*>, "requires, declared");
 static_assert(!StartsWith<std::string&, int>, "requires, undeclared pair");

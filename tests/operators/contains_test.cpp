@@ -29,13 +29,13 @@ struct ContainsCase { // NOLINT(clang-analyzer-optin.performance.Padding): field
 
 void PrintTo(const ContainsCase& c, std::ostream* os)
 {
-    *os << "operands " << static_cast<int>(c.operands) << ", text " << testing::PrintToString(c.text)
-        << ", sought " << testing::PrintToString(c.sought) << ", number " << c.number << ", array "
-        << testing::PrintToString(c.array);
+    *os << "operands " << static_cast<int>(c.operands) << ", text " << testing::PrintToString(c.text) << ", sought "
+        << testing::PrintToString(c.sought) << ", number " << c.number << ", array " << testing::PrintToString(c.array);
 }
 
 const std::vector<DWORD> kReport(std::begin(kReportArray), std::end(kReportArray));
 
+// clang-format off
 // operands               left text                sought        number      array        expected
 const ContainsCase kContainsCases[] = {
     {Operands::TextInText,    L"Happy Birthday",       L"Birth",     0,          {},          true},
@@ -77,6 +77,7 @@ const ContainsCase kContainsCases[] = {
     {Operands::ValueInArray,  nullptr,                 nullptr,      1,          {4294967295u}, false},
     {Operands::ValueInArray,  nullptr,                 nullptr,      0,          {},          false},
 };
+// clang-format on
 
 // What each row that takes the case's operands gave, and which row it was.
 struct Answer {

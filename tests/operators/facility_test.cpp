@@ -29,7 +29,10 @@ using ArrayCarrier = CQuorbixHelper__op_contains_leftparamref_T<CDWordArray>;
 // Generic code can ask whether an operator applies: a misuse is invalid, a
 // declared use valid.
 template <class L, class R>
-concept Contains = requires(L left, R right) { left CONTAINS right; };
+concept Contains = requires(L left, R right)
+{
+    left CONTAINS right;
+};
 static_assert(!Contains<double, const wchar_t*>);
 static_assert(!Contains<CDWordArray&, const wchar_t*>);
 static_assert(Contains<CDWordArray&, int>);
@@ -66,8 +69,8 @@ struct RowCase {
     const char* name;
     std::function<bool(Operands&)> handWritten;
     std::function<bool(Operands&)> generated;
-    std::size_t carrier;  // the generated row's (outer) carrier
-    bool nests;           // the generated row evaluates the string row on a temporary string
+    std::size_t carrier; // the generated row's (outer) carrier
+    bool nests;          // the generated row evaluates the string row on a temporary string
 };
 
 void PrintTo(const RowCase& row, std::ostream* os)
@@ -83,8 +86,8 @@ const RowCase kRows[] = {
      [](Operands&) { return kLongText CONTAINS 21; }, sizeof(TextCarrier), true},
     {"TextInString", [](Operands& o) { return o.s CONTAINS_HARDWAY L"Birth"; },
      [](Operands& o) { return o.s CONTAINS L"Birth"; }, sizeof(StringCarrier), false},
-    {"ValueInArray", [](Operands& o) { return o.dwa CONTAINS_HARDWAY 8; },
-     [](Operands& o) { return o.dwa CONTAINS 8; }, sizeof(ArrayCarrier), false},
+    {"ValueInArray", [](Operands& o) { return o.dwa CONTAINS_HARDWAY 8; }, [](Operands& o) { return o.dwa CONTAINS 8; },
+     sizeof(ArrayCarrier), false},
 };
 
 class FacilityRows : public testing::TestWithParam<RowCase> {
@@ -144,7 +147,7 @@ TEST_P(FacilityRows, EveryFailedAllocationLeavesNothingAllocated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FacilityRows, testing::ValuesIn(kRows),
-    [](const testing::TestParamInfo<RowCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<RowCase>& param) { return std::string(param.param.name); });
 
 TEST(Facility, ThrowingConsumerStillFreesBothFamiliesCarriers)
 {

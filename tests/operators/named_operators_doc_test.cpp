@@ -1,9 +1,9 @@
 // The demonstration examples of docs/named-operators.md, run: the page's
 // blocks are compiled as they stand there, and these check what they say.
 #include "operators/Contains.h"
-#include <quorbix/operators/NamedOperator.h>
 #include "operators/Pow.h"
 #include "operators/Squared.h"
+#include <quorbix/operators/NamedOperator.h>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(NamedOperatorsDoc, Grouping)
 
 TEST(NamedOperatorsDoc, Lifetimes)
 {
-    EXPECT_TRUE(CString(L"Happy Birthday") CONTAINS L"day"); // a temporary left string
+    EXPECT_TRUE(CString(L"Happy Birthday") CONTAINS L"day");  // a temporary left string
     EXPECT_TRUE(L"Happy Birthday" CONTAINS CString("Birth")); // a temporary right string, converted
 }
 

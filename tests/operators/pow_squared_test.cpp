@@ -3,9 +3,9 @@
 // comparisons that they are made of.
 #include "tests/support/CountingAllocator.h"
 
-#include "platform/MemoryException.h"
 #include "operators/Pow.h"
 #include "operators/Squared.h"
+#include "platform/MemoryException.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +88,7 @@ TEST_P(SquaredValues, AreTheProductWithItself)
     ExpectSameDouble(c.value SQUARED, c.expected);
 }
 
+// clang-format off
 // value, expected
 const SquaredCase kSquaredCases[] = {
     {0, 0},
@@ -97,6 +98,7 @@ const SquaredCase kSquaredCases[] = {
     {-kInfinity, kInfinity},
     {kNaN, kNaN},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, SquaredValues, testing::ValuesIn(kSquaredCases));
 

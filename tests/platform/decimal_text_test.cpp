@@ -44,6 +44,7 @@ TEST_P(DecimalTextBuffer, TooSmallIsRefusedNotOverrun)
     EXPECT_EQ(buffer[c.size], L'x') << "written beyond the buffer";
 }
 
+// clang-format off
 // value      size  fits
 const BufferCase kBufferCases[] = {
     {INT_MIN,     12,   true},
@@ -54,6 +55,7 @@ const BufferCase kBufferCases[] = {
     {0,           1,    false},
     {0,           2,    true},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DecimalTextBuffer, testing::ValuesIn(kBufferCases));
 

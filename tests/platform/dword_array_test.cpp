@@ -55,13 +55,15 @@ TEST_P(DWordArrayOutside, ThrowsSayingWhichIndexAndTheRange)
 
 // elements, index, message
 INSTANTIATE_TEST_SUITE_P(Cases, DWordArrayOutside,
-    testing::Values(
-        OutsideCase{{}, 0, "CDWordArray: index 0 outside 0..0"},
-        OutsideCase{{1}, 1, "CDWordArray: index 1 outside 0..1"},
-        OutsideCase{{1, 2, 3}, 3, "CDWordArray: index 3 outside 0..3"},
-        OutsideCase{{1, 2, 3}, -1, "CDWordArray: index -1 outside 0..3"},
-        OutsideCase{{1, 2, 3}, INTPTR_MIN, INTPTR_MIN == INT32_MIN ? "CDWordArray: index -2147483648 outside 0..3"
-                                                                   : "CDWordArray: index -9223372036854775808 outside 0..3"}));
+                         testing::Values(OutsideCase{{}, 0, "CDWordArray: index 0 outside 0..0"},
+                                         OutsideCase{{1}, 1, "CDWordArray: index 1 outside 0..1"},
+                                         OutsideCase{{1, 2, 3}, 3, "CDWordArray: index 3 outside 0..3"},
+                                         OutsideCase{{1, 2, 3}, -1, "CDWordArray: index -1 outside 0..3"},
+                                         OutsideCase{{1, 2, 3},
+                                                     INTPTR_MIN,
+                                                     INTPTR_MIN == INT32_MIN
+                                                         ? "CDWordArray: index -2147483648 outside 0..3"
+                                                         : "CDWordArray: index -9223372036854775808 outside 0..3"}));
 
 TEST(DWordArray, CopiesAndMovesOwnTheirElements)
 {
@@ -85,7 +87,8 @@ TEST(DWordArray, CopiesAndMovesOwnTheirElements)
     CDWordArray moved(std::move(original));
     EXPECT_EQ(moved.GetSize(), 8);
     EXPECT_EQ(moved[7], 21u);
-    EXPECT_EQ(original.GetSize(), 0); // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move): moved from is empty
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): moved from is empty
+    EXPECT_EQ(original.GetSize(), 0);
     EXPECT_EQ(original.Add(3), 0);
 }
 

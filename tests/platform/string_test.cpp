@@ -46,21 +46,21 @@ TEST_P(StringFind, ReturnsIndexOrMinusOne)
 // text, sub, start, expected
 const FindCase kFindCases[] = {
     {L"Happy Birthday", L"Birth", 0, 6},
-    {L"Happy Birthday", L"birth", 0, -1},   // case-sensitive
-    {L"Happy Birthday", L"Happy", 1, -1},   // before start
-    {L"abcabc", L"bc", 2, 4},               // first at or after start
+    {L"Happy Birthday", L"birth", 0, -1}, // case-sensitive
+    {L"Happy Birthday", L"Happy", 1, -1}, // before start
+    {L"abcabc", L"bc", 2, 4},             // first at or after start
     {L"abc", L"abc", 0, 0},
     {L"abc", L"abcd", 0, -1},
     {L"abc", L"c", 3, -1},
-    {L"abc", L"", 0, 0},                    // empty sub is found at start
+    {L"abc", L"", 0, 0}, // empty sub is found at start
     {L"abc", L"", 2, 2},
-    {L"abc", L"", 3, 3},                    // start may equal the length
-    {L"abc", L"", 4, -1},                   // but not exceed it
-    {L"abc", L"a", -1, -1},                 // negative start
-    {L"abc", nullptr, 0, -1},               // null sub
+    {L"abc", L"", 3, 3},      // start may equal the length
+    {L"abc", L"", 4, -1},     // but not exceed it
+    {L"abc", L"a", -1, -1},   // negative start
+    {L"abc", nullptr, 0, -1}, // null sub
     {L"", L"", 0, 0},
     {L"", L"a", 0, -1},
-    {nullptr, L"", 0, 0},                   // null text is empty
+    {nullptr, L"", 0, 0}, // null text is empty
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StringFind, testing::ValuesIn(kFindCases));
@@ -152,13 +152,13 @@ TEST_P(StringFailedAllocation, LeavesTheStringAsItWas)
 }
 
 // name, a change that must allocate
-INSTANTIATE_TEST_SUITE_P(Cases, StringFailedAllocation,
-    testing::Values(
-        FailedAllocationCase{"Append", [](CString& s) { s += L" and a longer text"; }},
-        FailedAllocationCase{"AppendItself", [](CString& s) { s += s; }},
-        FailedAllocationCase{"Assign", [](CString& s) { s = L"a text longer than kept"; }},
-        FailedAllocationCase{"CopyAssign", [](CString& s) { s = CString(L"a text longer than kept"); }},
-        FailedAllocationCase{"Format", [](CString& s) { s.Format(L"%f", 1e300); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StringFailedAllocation,
+    testing::Values(FailedAllocationCase{"Append", [](CString& s) { s += L" and a longer text"; }},
+                    FailedAllocationCase{"AppendItself", [](CString& s) { s += s; }},
+                    FailedAllocationCase{"Assign", [](CString& s) { s = L"a text longer than kept"; }},
+                    FailedAllocationCase{"CopyAssign", [](CString& s) { s = CString(L"a text longer than kept"); }},
+                    FailedAllocationCase{"Format", [](CString& s) { s.Format(L"%f", 1e300); }}),
     [](const testing::TestParamInfo<FailedAllocationCase>& param) { return param.param.name; });
 
 TEST(String, LayerExceptionsAreNotTheStandardLibrarys)
@@ -207,14 +207,14 @@ const FormatCase kFormatCases[] = {
     {0.0, L"0.000000"},
     {-0.0, L"-0.000000"},
     {-0.5, L"-0.500000"},
-    {-1e-9, L"-0.000000"},               // the sign of a value that rounds to zero
-    {1234567.0, L"1234567.000000"},      // no digit grouping
-    {0.0078125, L"0.007812"},            // exactly halfway: to even, down
-    {0.0234375, L"0.023438"},            // exactly halfway: to even, up
-    {2.5e-6, L"0.000003"},               // just above halfway, as the double lies
-    {9.9999995, L"9.999999"},            // just below halfway, as the double lies
-    {0.9999995, L"1.000000"},            // the carry makes a digit in front
-    {5e-324, L"0.000000"},               // the smallest double
+    {-1e-9, L"-0.000000"},          // the sign of a value that rounds to zero
+    {1234567.0, L"1234567.000000"}, // no digit grouping
+    {0.0078125, L"0.007812"},       // exactly halfway: to even, down
+    {0.0234375, L"0.023438"},       // exactly halfway: to even, up
+    {2.5e-6, L"0.000003"},          // just above halfway, as the double lies
+    {9.9999995, L"9.999999"},       // just below halfway, as the double lies
+    {0.9999995, L"1.000000"},       // the carry makes a digit in front
+    {5e-324, L"0.000000"},          // the smallest double
     {4503599627370495.5, L"4503599627370495.500000"},
     {1e22, L"10000000000000000000000.000000"},
     {std::numeric_limits<double>::infinity(), L"inf"},
@@ -270,8 +270,8 @@ TEST_P(StringFormatRefused, ThrowsAtOnceAndKeepsTheContent)
 
 // Every format but "%f": near ones, standard ones, none.
 INSTANTIATE_TEST_SUITE_P(Cases, StringFormatRefused,
-    testing::Values(nullptr, L"", L"%", L"f", L"%F", L"%lf", L"%Lf", L"%.6f", L"%6f", L"%d", L"%f%f", L" %f",
-                    L"%f ", L"%%f", L"%f\r\n"));
+                         testing::Values(nullptr, L"", L"%", L"f", L"%F", L"%lf", L"%Lf", L"%.6f", L"%6f", L"%d",
+                                         L"%f%f", L" %f", L"%f ", L"%%f", L"%f\r\n"));
 
 TEST(String, FormatUsesAFullStopWhateverTheLocale)
 {
@@ -333,7 +333,8 @@ TEST(String, EightBitTextConvertsWholeOrGivesEmpty)
         GTEST_SKIP() << "no C.UTF-8 locale";
     }
     const CString valid("Birth \xc3\xa9\xe2\x82\xac");
-    const CString invalidInside("Birth\xff" "day");
+    const CString invalidInside("Birth\xff"
+                                "day");
     const CString truncated("Birth\xc3");
     std::setlocale(LC_CTYPE, kept.c_str());
     EXPECT_EQ(valid, L"Birth \u00e9\u20ac");

@@ -4,8 +4,8 @@
 // where a piece of it ends.
 #include "tests/support/FailEachAllocation.h"
 
-#include "report/DemonstrationReport.h"
 #include "platform/MemoryException.h"
+#include "report/DemonstrationReport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ bool EndsAPiece(std::wstring_view text, std::size_t end)
         return true;
     }
     const bool beforeALineEnd = end == text.size() || text.substr(end).starts_with(L"\r\n");
-    const bool afterAResult = EndsWith(before, L"true") || EndsWith(before, L"false") ||
-                              (before.back() >= L'0' && before.back() <= L'9');
+    const bool afterAResult =
+        EndsWith(before, L"true") || EndsWith(before, L"false") || (before.back() >= L'0' && before.back() <= L'9');
     return beforeALineEnd && afterAResult;
 }
 
@@ -73,9 +73,9 @@ TEST(ReportFaultInjection, EachFailedAllocationLeavesTheEarlierTextAndTheReportU
     const std::size_t lastLine = complete.rfind(L"\r\n");
     for (std::size_t label = complete.find(L" = "); label < lastLine; label = complete.find(L" = ", label + 1)) {
         const std::size_t lineBegin = complete.rfind(L"\r\n", label) + 2;
-        EXPECT_TRUE(stoppedAt[label + 3]) << "no failure stops the report behind the label of \""
-                                          << testing::PrintToString(complete.substr(lineBegin, label + 3 - lineBegin))
-                                          << "\"";
+        EXPECT_TRUE(stoppedAt[label + 3])
+            << "no failure stops the report behind the label of \""
+            << testing::PrintToString(complete.substr(lineBegin, label + 3 - lineBegin)) << "\"";
     }
 }
 

@@ -111,7 +111,9 @@ const SectionCase kSectionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, ReportSection, testing::ValuesIn(kSectionCases),
-    [](const testing::TestParamInfo<SectionCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<SectionCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(Report, EmptyLinesAreTheirLineEndAlone)
 {

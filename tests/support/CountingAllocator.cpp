@@ -11,7 +11,7 @@ namespace {
 
 std::atomic<long> allocations{0};
 std::atomic<long> releases{0};
-std::atomic<long> failAt{0}; // allocation number that fails, 0 for none
+std::atomic<long> failAt{0};     // allocation number that fails, 0 for none
 std::atomic<bool> failed{false}; // failAt was reached
 
 struct RecordedEvent {

@@ -22,10 +22,7 @@ public:
 // Counts from where it was created.
 class AllocationWindow {
 public:
-    AllocationWindow()
-        : m_allocations(CountingAllocator::Allocations()), m_releases(CountingAllocator::Releases())
-    {
-    }
+    AllocationWindow() : m_allocations(CountingAllocator::Allocations()), m_releases(CountingAllocator::Releases()) {}
     long Allocations() const { return CountingAllocator::Allocations() - m_allocations; }
     long Releases() const { return CountingAllocator::Releases() - m_releases; }
     long Live() const { return Allocations() - Releases(); }

@@ -50,8 +50,9 @@ long FailEachAllocation(Body body)
             failed = failure.Failed();
         }
         if (failed != thrown) {
-            ADD_FAILURE() << "allocation " << failing << (failed ? " failed, and no CMemoryException came out"
-                                                                 : " was not made, and CMemoryException came out");
+            ADD_FAILURE() << "allocation " << failing
+                          << (failed ? " failed, and no CMemoryException came out"
+                                     : " was not made, and CMemoryException came out");
             return false;
         }
         if (window.Live() != 0) {

@@ -6,8 +6,8 @@
 #include "tests/windows/WindowTests.h"
 
 #include "app/AboutDlg.h"
-#include "app/QuorbixTest.h"
 #include "app/IconPlacement.h"
+#include "app/QuorbixTest.h"
 #include "app/QuorbixTestDlg.h"
 #include "platform/MemoryException.h"
 
@@ -24,7 +24,8 @@ class CObservedApp : public CQuorbixTestApp {
 public:
     void OnHelp() override
     {
-        const bool modifier = ::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0;
+        const bool modifier =
+            ::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0;
         ++(modifier ? helpWithModifier : helpWithF1Alone);
     }
 
@@ -127,10 +128,12 @@ struct EndCase {
 };
 
 // ends with      DoModal's result   m_strReport afterwards has what was typed
+// clang-format off
 const EndCase kEndCases[] = {
     {"Ok",         IDOK,     IDOK,     true},
     {"Cancel",     IDCANCEL, IDCANCEL, false},
 };
+// clang-format on
 
 class EndingTheMainDialog : public testing::TestWithParam<EndCase> {};
 
@@ -191,6 +194,7 @@ struct HelpCase {
     std::vector<WORD> heldKeys;
 };
 
+// clang-format off
 // where         keys held with F1: none reaches OnHelp, any other does not
 const HelpCase kHelpCases[] = {
     {false,        {}},
@@ -201,6 +205,7 @@ const HelpCase kHelpCases[] = {
     {true,         {VK_SHIFT}},
     {true,         {VK_CONTROL}},
 };
+// clang-format on
 
 TEST(MainDialog, HelpKeyAloneInEitherDialogReachesTheApplicationsOnHelp)
 {
@@ -246,6 +251,7 @@ struct PlacementCase {
     int offset;
 };
 
+// clang-format off
 // client   icon   where the icon starts (the division truncates toward zero)
 const PlacementCase kPlacements[] = {
     {0,       32,    -15},
@@ -255,6 +261,7 @@ const PlacementCase kPlacements[] = {
     {30,      32,    0},
     {29,      32,    -1},
 };
+// clang-format on
 
 TEST(MainDialog, MinimisedIconIsCentredWithTheTruncatingDivision)
 {

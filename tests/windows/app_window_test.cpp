@@ -107,8 +107,8 @@ bool PressCloseBox(HWND window)
 HWND VisibleMenuOf(DWORD processId)
 {
     const std::vector<HWND> windows = VisibleWindowsOf(processId);
-    const auto menu = std::find_if(windows.begin(), windows.end(),
-                                   [](HWND window) { return ClassName(window) == L"#32768"; });
+    const auto menu =
+        std::find_if(windows.begin(), windows.end(), [](HWND window) { return ClassName(window) == L"#32768"; });
     return menu == windows.end() ? nullptr : *menu;
 }
 
@@ -117,8 +117,8 @@ bool ChooseCloseOnTheSystemMenu(HWND dialog)
 {
     DWORD processId = 0;
     ::GetWindowThreadProcessId(dialog, &processId);
-    return PressKeys(dialog, {VK_MENU, VK_SPACE}) &&
-           WaitUntil([&] { return VisibleMenuOf(processId) != nullptr; }) && SendKeys({'C'});
+    return PressKeys(dialog, {VK_MENU, VK_SPACE}) && WaitUntil([&] { return VisibleMenuOf(processId) != nullptr; }) &&
+           SendKeys({'C'});
 }
 
 bool PressEnterInTheReport(HWND dialog)
@@ -176,6 +176,7 @@ struct ControlCase {
     RECT units; // x, y, width, height
 };
 
+// clang-format off
 // id          class      text        style bits that are set                                      style bits that are clear             place in dialog units
 const ControlCase kMainControls[] = {
     {IDOK,       L"Button", L"OK",     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,             WS_DISABLED,                          {263, 7, 50, 16}},
@@ -184,7 +185,9 @@ const ControlCase kMainControls[] = {
                                        ES_AUTOVSCROLL | ES_AUTOHSCROLL,                                    WS_DISABLED | WS_HSCROLL | ES_READONLY |
                                                                                                            ES_WANTRETURN | ES_CENTER | ES_RIGHT, {7, 7, 252, 186}},
 };
+// clang-format on
 
+// clang-format off
 // id          class      text                        style bits that are set                                   place in dialog units
 const ControlCase kAboutControls[] = {
     {-1,         L"Static", nullptr,                   WS_CHILD | WS_VISIBLE | SS_ICON,                 0,         {11, 17, 21, 20}},
@@ -192,6 +195,7 @@ const ControlCase kAboutControls[] = {
     {-1,         L"Static", nullptr,                   WS_CHILD | WS_VISIBLE | WS_GROUP,                SS_ICON | SS_NOPREFIX, {40, 25, 119, 8}},
     {IDOK,       L"Button", L"OK",                     WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {187, 7, 50, 16}},
 };
+// clang-format on
 
 template <std::size_t count>
 void ExpectControls(HWND dialog, const ControlCase (&cases)[count], const DialogUnits& units, bool exactPlace)
@@ -203,7 +207,8 @@ void ExpectControls(HWND dialog, const ControlCase (&cases)[count], const Dialog
         HWND control = children[i];
         SCOPED_TRACE(testing::Message() << "control " << i + 1 << " of " << testing::PrintToString(WindowText(dialog)));
         EXPECT_EQ(::GetDlgCtrlID(control), expected.id);
-        EXPECT_EQ(_wcsicmp(ClassName(control).c_str(), expected.className), 0) << testing::PrintToString(ClassName(control));
+        EXPECT_EQ(_wcsicmp(ClassName(control).c_str(), expected.className), 0)
+            << testing::PrintToString(ClassName(control));
         const auto style = static_cast<DWORD>(::GetWindowLongW(control, GWL_STYLE));
         EXPECT_EQ(style & expected.styleSet, expected.styleSet) << std::hex << style;
         EXPECT_EQ(style & expected.styleClear, 0u) << std::hex << style;
@@ -242,8 +247,7 @@ TEST_F(QuorbixTestProgram, MainDialogShowsTheReportInItsThreeControlsWithTheFocu
 
     // Whichever compiler built the program, it shows the fixture.
     EXPECT_EQ(WindowText(report), ExpectedReport());
-    EXPECT_TRUE(WaitUntil([&] { return FocusOf(dialog) == ::GetDlgItem(dialog, IDOK); }))
-        << "the focus is not on OK";
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(dialog) == ::GetDlgItem(dialog, IDOK); })) << "the focus is not on OK";
 
     ASSERT_TRUE(ClickButton(dialog, IDOK));
     ExpectCleanExit();
@@ -266,8 +270,7 @@ TEST_F(QuorbixTestProgram, EveryCommandOfTheAboutItemOpensOneAboutBoxOwnedByTheD
     ASSERT_GT(firstLine, 0) << "the report would not scroll";
     const std::wstring text = WindowText(report);
 
-    bool (*const closeWays[])(HWND) = {[](HWND about) { return ClickButton(about, IDOK); }, PressEscape,
-                                       PressCloseBox};
+    bool (*const closeWays[])(HWND) = {[](HWND about) { return ClickButton(about, IDOK); }, PressEscape, PressCloseBox};
     const char* const closeWayNames[] = {"OK", "Escape", "the close box"};
     for (UINT command = 0x0010; command <= 0x001F; ++command) {
         SCOPED_TRACE(testing::Message() << "command 0x" << std::hex << command << ", closed with "
@@ -323,6 +326,7 @@ struct CloseWay {
 };
 
 // the user's way to close           what the driver does
+// clang-format off
 const CloseWay kCloseWays[] = {
     {"OkButton",                       [](HWND dialog) { return ClickButton(dialog, IDOK); }},
     {"EnterInTheReport",               PressEnterInTheReport},
@@ -331,6 +335,7 @@ const CloseWay kCloseWays[] = {
     {"CloseBox",                       PressCloseBox},
     {"CloseOnTheSystemMenu",           ChooseCloseOnTheSystemMenu},
 };
+// clang-format on
 
 class ClosingTheDialog : public QuorbixTestProgram, public testing::WithParamInterface<CloseWay> {};
 

@@ -2,8 +2,8 @@
 // UTF-8, byte for byte, with the report's own CR LF line ends. Exit codes: 0
 // when the whole report was written, 1 when writing failed, 2 for an
 // argument, 3 when memory ran out (before anything was written).
-#include "report/DemonstrationReport.h"
 #include "platform/MemoryException.h"
+#include "report/DemonstrationReport.h"
 
 #include <cstdio>
 #include <new>

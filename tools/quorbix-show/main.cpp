@@ -1,9 +1,9 @@
 // quorbix-show: starts Quorbix Test, saves a picture of its dialog, prints
 // the report as the edit box shows it (UTF-8), then closes the dialog with OK.
 // Its exit code is the program's, or 1 when something failed on the way.
+#include "platform/String.h"
 #include "tools/windows-driver/Driver.h"
 #include "tools/windows-driver/QuorbixTestWindows.h"
-#include "platform/String.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -94,8 +94,8 @@ std::wstring WindowText(HWND window)
     }
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                               SMTO_ABORTIFHUNG, kWindowTimeout, &copied)) {
+    if (!::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                               kWindowTimeout, &copied)) {
         return L"";
     }
     text.resize(copied);
@@ -145,8 +145,7 @@ bool SendKeys(const std::vector<WORD>& keys)
     };
     // Pressed in order, let go in reverse.
     std::vector<INPUT> inputs;
-    std::transform(keys.begin(), keys.end(), std::back_inserter(inputs),
-                   [&](WORD key) { return keyInput(key, 0); });
+    std::transform(keys.begin(), keys.end(), std::back_inserter(inputs), [&](WORD key) { return keyInput(key, 0); });
     std::transform(keys.rbegin(), keys.rend(), std::back_inserter(inputs),
                    [&](WORD key) { return keyInput(key, KEYEVENTF_KEYUP); });
     const auto count = static_cast<UINT>(inputs.size());
@@ -231,7 +230,8 @@ bool SaveWindowImage(HWND window, const std::wstring& bmpPath)
         file.bfOffBits = sizeof file + sizeof header;
         file.bfSize = file.bfOffBits + header.biSizeImage;
         if (FILE* out = _wfopen(bmpPath.c_str(), L"wb")) {
-            written = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
+            written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                      std::fwrite(&header, sizeof header, 1, out) == 1 &&
                       std::fwrite(pixels, header.biSizeImage, 1, out) == 1;
             written = std::fclose(out) == 0 && written;
         }

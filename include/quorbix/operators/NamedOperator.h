@@ -95,63 +95,61 @@ QUORBIX_EXPANSION_END_
 // make the carrier (MakeCarrier), which it deletes at the end of the full
 // expression. A token that already owns a carrier (a named one, moved into a
 // second expression) frees that one first, so that nothing leaks.
-#define QUORBIX_DECLARE_BINARY(N)                                                                           \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_BINARY_MESSAGES_(N)                                                                             \
-                                                                                                            \
-    class CQuorbixToken__op_##N {                                                                           \
-    public:                                                                                                 \
-        QUORBIX_CONSTEXPR CQuorbixToken__op_##N() : m_pParam(nullptr)                                       \
-        {                                                                                                   \
-            quorbix::detail::constant_only_where_required();                                                \
-        }                                                                                                   \
-        CQuorbixToken__op_##N(const CQuorbixToken__op_##N&) = delete;                                       \
-        CQuorbixToken__op_##N& operator=(const CQuorbixToken__op_##N&) = delete;                            \
-        QUORBIX_INLINE_ QUORBIX_CONSTEXPR ~CQuorbixToken__op_##N()                                          \
-        {                                                                                                   \
-            delete m_pParam;                                                                                \
-        }                                                                                                   \
-                                                                                                            \
-        template <class Carrier, class... Operand>                                                          \
-        QUORBIX_INLINE_ QUORBIX_CONSTEXPR Carrier&& MakeCarrier(Operand&&... operand)                       \
-        {                                                                                                   \
-            delete m_pParam;                                                                                \
-            m_pParam = nullptr;                                                                             \
-            Carrier* carrier = new Carrier(std::forward<Operand>(operand)...);                              \
-            m_pParam = carrier;                                                                             \
-            return std::move(*carrier);                                                                     \
-        }                                                                                                   \
-                                                                                                            \
-        CQuorbix_parambase* m_pParam;                                                                       \
-                                                                                                            \
-        QUORBIX_REJECT_LEFT_(N, CQuorbixToken__op_##N)                                                      \
-    };                                                                                                      \
-                                                                                                            \
-    /* The carriers that step 3 makes and step 4 reads: the left operand by  */                             \
-    /* value (m_value, with m_ref referring to it) or by reference (m_ref).  */                             \
-    template <class T>                                                                                      \
-    class CQuorbixHelper__op_##N##_leftparam_T : public CQuorbix_parambase {                                \
-    public:                                                                                                 \
-        QUORBIX_CONSTEXPR explicit CQuorbixHelper__op_##N##_leftparam_T(T value)                            \
-            : m_value(std::move(value)), m_ref(m_value) {}                                                  \
-        QUORBIX_INLINE_ QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparam_T() override {}               \
-                                                                                                            \
-        T m_value;                                                                                          \
-        T& m_ref;                                                                                           \
-                                                                                                            \
-        QUORBIX_REJECT_RIGHT_(N, CQuorbixHelper__op_##N##_leftparam_T, T)                                   \
-    };                                                                                                      \
-                                                                                                            \
-    template <class T>                                                                                      \
-    class CQuorbixHelper__op_##N##_leftparamref_T : public CQuorbix_parambase {                             \
-    public:                                                                                                 \
-        QUORBIX_CONSTEXPR explicit CQuorbixHelper__op_##N##_leftparamref_T(T& object) : m_ref(object) {}    \
-        QUORBIX_INLINE_ QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparamref_T() override {}            \
-                                                                                                            \
-        T& m_ref;                                                                                           \
-                                                                                                            \
-        QUORBIX_REJECT_RIGHT_(N, CQuorbixHelper__op_##N##_leftparamref_T, T)                                \
-    };                                                                                                      \
+#define QUORBIX_DECLARE_BINARY(N)                                                                                      \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_BINARY_MESSAGES_(N)                                                                                        \
+                                                                                                                       \
+    class CQuorbixToken__op_##N {                                                                                      \
+    public:                                                                                                            \
+        QUORBIX_CONSTEXPR CQuorbixToken__op_##N() : m_pParam(nullptr)                                                  \
+        {                                                                                                              \
+            quorbix::detail::constant_only_where_required();                                                           \
+        }                                                                                                              \
+        CQuorbixToken__op_##N(const CQuorbixToken__op_##N&) = delete;                                                  \
+        CQuorbixToken__op_##N& operator=(const CQuorbixToken__op_##N&) = delete;                                       \
+        QUORBIX_INLINE_ QUORBIX_CONSTEXPR ~CQuorbixToken__op_##N() { delete m_pParam; }                                \
+                                                                                                                       \
+        template <class Carrier, class... Operand>                                                                     \
+        QUORBIX_INLINE_ QUORBIX_CONSTEXPR Carrier&& MakeCarrier(Operand&&... operand)                                  \
+        {                                                                                                              \
+            delete m_pParam;                                                                                           \
+            m_pParam = nullptr;                                                                                        \
+            Carrier* carrier = new Carrier(std::forward<Operand>(operand)...);                                         \
+            m_pParam = carrier;                                                                                        \
+            return std::move(*carrier);                                                                                \
+        }                                                                                                              \
+                                                                                                                       \
+        CQuorbix_parambase* m_pParam;                                                                                  \
+                                                                                                                       \
+        QUORBIX_REJECT_LEFT_(N, CQuorbixToken__op_##N)                                                                 \
+    };                                                                                                                 \
+                                                                                                                       \
+    /* The carriers that step 3 makes and step 4 reads: the left operand by  */                                        \
+    /* value (m_value, with m_ref referring to it) or by reference (m_ref).  */                                        \
+    template <class T>                                                                                                 \
+    class CQuorbixHelper__op_##N##_leftparam_T : public CQuorbix_parambase {                                           \
+    public:                                                                                                            \
+        QUORBIX_CONSTEXPR explicit CQuorbixHelper__op_##N##_leftparam_T(T value)                                       \
+            : m_value(std::move(value)), m_ref(m_value)                                                                \
+        {}                                                                                                             \
+        QUORBIX_INLINE_ QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparam_T() override {}                          \
+                                                                                                                       \
+        T m_value;                                                                                                     \
+        T& m_ref;                                                                                                      \
+                                                                                                                       \
+        QUORBIX_REJECT_RIGHT_(N, CQuorbixHelper__op_##N##_leftparam_T, T)                                              \
+    };                                                                                                                 \
+                                                                                                                       \
+    template <class T>                                                                                                 \
+    class CQuorbixHelper__op_##N##_leftparamref_T : public CQuorbix_parambase {                                        \
+    public:                                                                                                            \
+        QUORBIX_CONSTEXPR explicit CQuorbixHelper__op_##N##_leftparamref_T(T& object) : m_ref(object) {}               \
+        QUORBIX_INLINE_ QUORBIX_CONSTEXPR ~CQuorbixHelper__op_##N##_leftparamref_T() override {}                       \
+                                                                                                                       \
+        T& m_ref;                                                                                                      \
+                                                                                                                       \
+        QUORBIX_REJECT_RIGHT_(N, CQuorbixHelper__op_##N##_leftparamref_T, T)                                           \
+    };                                                                                                                 \
     QUORBIX_EXPANSION_END_
 
 namespace quorbix { // NOLINT(modernize-concat-nested-namespaces): the header is C++11
@@ -180,37 +178,37 @@ struct value_of {
 // only the `>` of the same expression takes. The token parameter binds only
 // to the keyword's temporary. A by-value left operand is moved, not copied,
 // on its way to the body.
-#define QUORBIX_LEFT_BY_VALUE(N, L)                                                                         \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                     \
-    quorbix::detail::left_by_value CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                    \
-    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L);                                              \
-    template <int Unused = 0>                                                                               \
-    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<L>&& operator<(                  \
-        typename quorbix::detail::non_deduced<L, Unused>::type left, CQuorbixToken__op_##N&& token)         \
-    {                                                                                                       \
-        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparam_T<L>>(std::move(left));                 \
-    }                                                                                                       \
+#define QUORBIX_LEFT_BY_VALUE(N, L)                                                                                    \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                                \
+    quorbix::detail::left_by_value CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                               \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L);                                                         \
+    template <int Unused = 0>                                                                                          \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<L>&& operator<(                             \
+        typename quorbix::detail::non_deduced<L, Unused>::type left, CQuorbixToken__op_##N&& token)                    \
+    {                                                                                                                  \
+        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparam_T<L>>(std::move(left));                            \
+    }                                                                                                                  \
     QUORBIX_EXPANSION_END_
 
 // A temporary left operand lives to the end of the full expression, as long
 // as the carrier that refers to it, so temporaries are taken too.
-#define QUORBIX_LEFT_BY_REFERENCE(N, L)                                                                     \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                     \
-    quorbix::detail::left_by_reference CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                \
-    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&);                                             \
-    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                            \
-    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(               \
-        L& left, CQuorbixToken__op_##N&& token)                                                             \
-    {                                                                                                       \
-        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparamref_T<L>>(left);                         \
-    }                                                                                                       \
-    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(               \
-        L&& left, CQuorbixToken__op_##N&& token)                                                            \
-    {                                                                                                       \
-        return left < std::move(token);                                                                     \
-    }                                                                                                       \
+#define QUORBIX_LEFT_BY_REFERENCE(N, L)                                                                                \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixToken__op_##N)                                                                \
+    quorbix::detail::left_by_reference CQuorbixLeftKind__op_##N(CQuorbixToken__op_##N*, L*);                           \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&);                                                        \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                                       \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                          \
+        L& left, CQuorbixToken__op_##N&& token)                                                                        \
+    {                                                                                                                  \
+        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparamref_T<L>>(left);                                    \
+    }                                                                                                                  \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparamref_T<L>&& operator<(                          \
+        L&& left, CQuorbixToken__op_##N&& token)                                                                       \
+    {                                                                                                                  \
+        return left < std::move(token);                                                                                \
+    }                                                                                                                  \
     QUORBIX_EXPANSION_END_
 
 // Step 4, operator>, and the declaration of the body that it calls, once per
@@ -224,29 +222,29 @@ struct value_of {
 // that its author defines it constexpr (and so inline) in a header; it works
 // at run time in every mode and in constant expressions from C++20.
 #define QUORBIX_CONSTEXPR_PAIR_BY_VALUE(R, N, L, U) QUORBIX_PAIR_BY_VALUE_(constexpr, QUORBIX_CONSTEXPR, R, N, L, U)
-#define QUORBIX_CONSTEXPR_PAIR_BY_REFERENCE(R, N, L, U)                                                     \
+#define QUORBIX_CONSTEXPR_PAIR_BY_REFERENCE(R, N, L, U)                                                                \
     QUORBIX_PAIR_BY_REFERENCE_(constexpr, QUORBIX_CONSTEXPR, R, N, L, U)
 
-#define QUORBIX_PAIR_BY_VALUE_(body_constexpr, operator_constexpr, R, N, L, U)                              \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_LEFT_(N, L, by_reference, VALUE, REFERENCE)                                             \
-    body_constexpr R _op_##N(L left, U right);                                                              \
-    void CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparam_T<L>&, U);                            \
-    inline operator_constexpr R operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U right)          \
-    {                                                                                                       \
-        return _op_##N(std::move(left.m_ref), right);                                                       \
-    }                                                                                                       \
+#define QUORBIX_PAIR_BY_VALUE_(body_constexpr, operator_constexpr, R, N, L, U)                                         \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_REQUIRE_LEFT_(N, L, by_reference, VALUE, REFERENCE)                                                        \
+    body_constexpr R _op_##N(L left, U right);                                                                         \
+    void CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparam_T<L>&, U);                                       \
+    inline operator_constexpr R operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U right)                     \
+    {                                                                                                                  \
+        return _op_##N(std::move(left.m_ref), right);                                                                  \
+    }                                                                                                                  \
     QUORBIX_EXPANSION_END_
 
-#define QUORBIX_PAIR_BY_REFERENCE_(body_constexpr, operator_constexpr, R, N, L, U)                          \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_LEFT_(N, L, by_value, REFERENCE, VALUE)                                                 \
-    body_constexpr R _op_##N(L& left, U right);                                                             \
-    void CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U);                         \
-    inline operator_constexpr R operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U right)       \
-    {                                                                                                       \
-        return _op_##N(left.m_ref, right);                                                                  \
-    }                                                                                                       \
+#define QUORBIX_PAIR_BY_REFERENCE_(body_constexpr, operator_constexpr, R, N, L, U)                                     \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_REQUIRE_LEFT_(N, L, by_value, REFERENCE, VALUE)                                                            \
+    body_constexpr R _op_##N(L& left, U right);                                                                        \
+    void CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U);                                    \
+    inline operator_constexpr R operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U right)                  \
+    {                                                                                                                  \
+        return _op_##N(left.m_ref, right);                                                                             \
+    }                                                                                                                  \
     QUORBIX_EXPANSION_END_
 
 // Step 5, the end of the full expression, is the token's destructor above.
@@ -255,36 +253,33 @@ struct value_of {
 //     #define SQUARED < CQuorbixUnaryPostHelper__op_squared()
 // The operator object stands where a token would and carries nothing; one
 // operator< yields the body's result. Nothing is on the heap.
-#define QUORBIX_DECLARE_UNARY_POSTFIX(N)                                                                    \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_POSTFIX_MESSAGES_(N)                                                                            \
-                                                                                                            \
-    class CQuorbixUnaryPostHelper__op_##N {                                                                 \
-    public:                                                                                                 \
-        QUORBIX_CONSTEXPR CQuorbixUnaryPostHelper__op_##N()                                                 \
-        {                                                                                                   \
-            quorbix::detail::constant_only_where_required();                                                \
-        }                                                                                                   \
-        CQuorbixUnaryPostHelper__op_##N(const CQuorbixUnaryPostHelper__op_##N&) = delete;                   \
-        CQuorbixUnaryPostHelper__op_##N& operator=(const CQuorbixUnaryPostHelper__op_##N&) = delete;        \
-        QUORBIX_CONSTEXPR virtual ~CQuorbixUnaryPostHelper__op_##N() {}                                     \
-                                                                                                            \
-        QUORBIX_REJECT_OPERAND_(N, CQuorbixUnaryPostHelper__op_##N)                                         \
-    };                                                                                                      \
+#define QUORBIX_DECLARE_UNARY_POSTFIX(N)                                                                               \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_POSTFIX_MESSAGES_(N)                                                                                       \
+                                                                                                                       \
+    class CQuorbixUnaryPostHelper__op_##N {                                                                            \
+    public:                                                                                                            \
+        QUORBIX_CONSTEXPR CQuorbixUnaryPostHelper__op_##N() { quorbix::detail::constant_only_where_required(); }       \
+        CQuorbixUnaryPostHelper__op_##N(const CQuorbixUnaryPostHelper__op_##N&) = delete;                              \
+        CQuorbixUnaryPostHelper__op_##N& operator=(const CQuorbixUnaryPostHelper__op_##N&) = delete;                   \
+        QUORBIX_CONSTEXPR virtual ~CQuorbixUnaryPostHelper__op_##N() {}                                                \
+                                                                                                                       \
+        QUORBIX_REJECT_OPERAND_(N, CQuorbixUnaryPostHelper__op_##N)                                                    \
+    };                                                                                                                 \
     QUORBIX_EXPANSION_END_
 
 #define QUORBIX_UNARY_POSTFIX(R, N, T) QUORBIX_UNARY_POSTFIX_(, , R, N, T)
 #define QUORBIX_CONSTEXPR_UNARY_POSTFIX(R, N, T) QUORBIX_UNARY_POSTFIX_(constexpr, QUORBIX_CONSTEXPR, R, N, T)
 
-#define QUORBIX_UNARY_POSTFIX_(body_constexpr, operator_constexpr, R, N, T)                                 \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixUnaryPostHelper__op_##N)                                           \
-    body_constexpr R _op_##N(T operand);                                                                    \
-    void CQuorbixOperandProbe__op_##N(CQuorbixUnaryPostHelper__op_##N&, T);                                 \
-    inline operator_constexpr R operator<(T operand, CQuorbixUnaryPostHelper__op_##N&&)                     \
-    {                                                                                                       \
-        return _op_##N(std::move(operand));                                                                 \
-    }                                                                                                       \
+#define QUORBIX_UNARY_POSTFIX_(body_constexpr, operator_constexpr, R, N, T)                                            \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_REQUIRE_PER_TYPE_(N, CQuorbixUnaryPostHelper__op_##N)                                                      \
+    body_constexpr R _op_##N(T operand);                                                                               \
+    void CQuorbixOperandProbe__op_##N(CQuorbixUnaryPostHelper__op_##N&, T);                                            \
+    inline operator_constexpr R operator<(T operand, CQuorbixUnaryPostHelper__op_##N&&)                                \
+    {                                                                                                                  \
+        return _op_##N(std::move(operand));                                                                            \
+    }                                                                                                                  \
     QUORBIX_EXPANSION_END_
 
 // Generic operators: one declaration serves every operand type that the
@@ -294,67 +289,71 @@ struct value_of {
 // call is, and yields what it yields. The mechanics are those above: one
 // carrier per binary evaluation, owned by the token; nothing on the heap for
 // postfix.
-#define QUORBIX_GENERIC_BY_REFERENCE(N)                                                                     \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_GENERIC_(N, CQuorbixToken__op_##N)                                                      \
-    template <class L>                                                                                      \
-    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                            \
-    template <class L, class U>                                                                             \
-    auto CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U&& right)                  \
-        -> decltype(_op_##N(std::declval<L&>(), std::forward<U>(right)));                                   \
-    template <class L>                                                                                      \
-    QUORBIX_INLINE_ QUORBIX_CONSTEXPR                                                                       \
-    CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>&&                      \
-    operator<(L&& left, CQuorbixToken__op_##N&& token)                                                      \
-    {                                                                                                       \
-        return token.MakeCarrier<                                                                           \
-            CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>>(left);        \
-    }                                                                                                       \
-    template <class L, class U>                                                                             \
-    QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U&& right)          \
-        -> decltype(_op_##N(left.m_ref, std::forward<U>(right)))                                            \
-    {                                                                                                       \
-        return _op_##N(left.m_ref, std::forward<U>(right));                                                 \
-    }                                                                                                       \
+// clang-format 14 would take these macros' trailing return types for
+// member access (->decltype).
+// clang-format off
+#define QUORBIX_GENERIC_BY_REFERENCE(N)                                                                                \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_REQUIRE_GENERIC_(N, CQuorbixToken__op_##N)                                                                 \
+    template <class L>                                                                                                 \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                                       \
+    template <class L, class U>                                                                                        \
+    auto CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparamref_T<L>&, U&& right)                             \
+        -> decltype(_op_##N(std::declval<L&>(), std::forward<U>(right)));                                              \
+    template <class L>                                                                                                 \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR                                                                                  \
+        CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>&&                             \
+        operator<(L&& left, CQuorbixToken__op_##N&& token)                                                             \
+    {                                                                                                                  \
+        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparamref_T<typename std::remove_reference<L>::type>>(    \
+            left);                                                                                                     \
+    }                                                                                                                  \
+    template <class L, class U>                                                                                        \
+    QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparamref_T<L>&& left, U&& right)                     \
+        -> decltype(_op_##N(left.m_ref, std::forward<U>(right)))                                                       \
+    {                                                                                                                  \
+        return _op_##N(left.m_ref, std::forward<U>(right));                                                            \
+    }                                                                                                                  \
     QUORBIX_EXPANSION_END_
 
 // By value: the carrier holds the decayed left operand, copied from an
 // lvalue and moved from a temporary, and the body receives it as an rvalue.
 // The token frees the carrier at the end of the statement, so a body's
 // reference result, which may refer into the carrier, is yielded as a value.
-#define QUORBIX_GENERIC_BY_VALUE(N)                                                                         \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_GENERIC_(N, CQuorbixToken__op_##N)                                                      \
-    template <class L>                                                                                      \
-    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                            \
-    template <class L, class U>                                                                             \
-    auto CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparam_T<L>&, U&& right)                     \
-        -> decltype(_op_##N(std::declval<L>(), std::forward<U>(right)));                                    \
-    template <class L>                                                                                      \
-    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>&&  \
-    operator<(L&& left, CQuorbixToken__op_##N&& token)                                                      \
-    {                                                                                                       \
-        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>>(       \
-            std::forward<L>(left));                                                                         \
-    }                                                                                                       \
-    template <class L, class U>                                                                             \
-    QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U&& right)             \
-        -> typename quorbix::detail::value_of<decltype(_op_##N(std::move(left.m_ref), std::forward<U>(right)))>::type \
-    {                                                                                                       \
-        return _op_##N(std::move(left.m_ref), std::forward<U>(right));                                      \
-    }                                                                                                       \
+#define QUORBIX_GENERIC_BY_VALUE(N)                                                                                    \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_REQUIRE_GENERIC_(N, CQuorbixToken__op_##N)                                                                 \
+    template <class L>                                                                                                 \
+    void CQuorbixLeftProbe__op_##N(CQuorbixToken__op_##N&, L&&);                                                       \
+    template <class L, class U>                                                                                        \
+    auto CQuorbixPairProbe__op_##N(CQuorbixHelper__op_##N##_leftparam_T<L>&, U&& right)                                \
+        -> decltype(_op_##N(std::declval<L>(), std::forward<U>(right)));                                               \
+    template <class L>                                                                                                 \
+    QUORBIX_INLINE_ QUORBIX_CONSTEXPR CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>&& operator<(  \
+        L&& left, CQuorbixToken__op_##N&& token)                                                                       \
+    {                                                                                                                  \
+        return token.MakeCarrier<CQuorbixHelper__op_##N##_leftparam_T<typename std::decay<L>::type>>(                  \
+            std::forward<L>(left));                                                                                    \
+    }                                                                                                                  \
+    template <class L, class U>                                                                                        \
+    QUORBIX_CONSTEXPR auto operator>(CQuorbixHelper__op_##N##_leftparam_T<L>&& left, U&& right)                        \
+        -> typename quorbix::detail::value_of<decltype(_op_##N(std::move(left.m_ref), std::forward<U>(right)))>::type  \
+    {                                                                                                                  \
+        return _op_##N(std::move(left.m_ref), std::forward<U>(right));                                                 \
+    }                                                                                                                  \
     QUORBIX_EXPANSION_END_
 
-#define QUORBIX_GENERIC_UNARY_POSTFIX(N)                                                                    \
-    QUORBIX_EXPANSION_BEGIN_                                                                                \
-    QUORBIX_REQUIRE_GENERIC_(N, CQuorbixUnaryPostHelper__op_##N)                                            \
-    template <class T>                                                                                      \
-    auto CQuorbixOperandProbe__op_##N(CQuorbixUnaryPostHelper__op_##N&, T&& operand)                        \
-        -> decltype(_op_##N(std::forward<T>(operand)));                                                     \
-    template <class T>                                                                                      \
-    QUORBIX_CONSTEXPR auto operator<(T&& operand, CQuorbixUnaryPostHelper__op_##N&&)                        \
-        -> decltype(_op_##N(std::forward<T>(operand)))                                                      \
-    {                                                                                                       \
-        return _op_##N(std::forward<T>(operand));                                                           \
-    }                                                                                                       \
+#define QUORBIX_GENERIC_UNARY_POSTFIX(N)                                                                               \
+    QUORBIX_EXPANSION_BEGIN_                                                                                           \
+    QUORBIX_REQUIRE_GENERIC_(N, CQuorbixUnaryPostHelper__op_##N)                                                       \
+    template <class T>                                                                                                 \
+    auto CQuorbixOperandProbe__op_##N(CQuorbixUnaryPostHelper__op_##N&, T&& operand)                                   \
+        -> decltype(_op_##N(std::forward<T>(operand)));                                                                \
+    template <class T>                                                                                                 \
+    QUORBIX_CONSTEXPR auto operator<(T&& operand, CQuorbixUnaryPostHelper__op_##N&&)                                   \
+        -> decltype(_op_##N(std::forward<T>(operand)))                                                                 \
+    {                                                                                                                  \
+        return _op_##N(std::forward<T>(operand));                                                                      \
+    }                                                                                                                  \
     QUORBIX_EXPANSION_END_
+// clang-format on

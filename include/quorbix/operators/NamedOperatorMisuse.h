@@ -22,24 +22,24 @@
 #else
 #define QUORBIX_IGNORE_RESERVED_
 #endif
-#define QUORBIX_EXPANSION_BEGIN_                                                                            \
-    QUORBIX_PRAGMA_(clang diagnostic push)                                                                  \
-    QUORBIX_IGNORE_RESERVED_                                                                                \
-    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wweak-vtables")                                              \
-    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wredundant-decls")                                           \
-    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wpre-c++14-compat")                                          \
-    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wpre-c++17-compat")                                          \
-    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wpre-c++20-compat")                                          \
-    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wunused-function")                                           \
-    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wunused-template")                                           \
-    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wunused-member-function")                                    \
+#define QUORBIX_EXPANSION_BEGIN_                                                                                       \
+    QUORBIX_PRAGMA_(clang diagnostic push)                                                                             \
+    QUORBIX_IGNORE_RESERVED_                                                                                           \
+    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wweak-vtables")                                                         \
+    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wredundant-decls")                                                      \
+    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wpre-c++14-compat")                                                     \
+    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wpre-c++17-compat")                                                     \
+    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wpre-c++20-compat")                                                     \
+    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wunused-function")                                                      \
+    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wunused-template")                                                      \
+    QUORBIX_PRAGMA_(clang diagnostic ignored "-Wunused-member-function")                                               \
     QUORBIX_PRAGMA_(clang diagnostic ignored "-Wunneeded-internal-declaration")
 #define QUORBIX_EXPANSION_END_ QUORBIX_PRAGMA_(clang diagnostic pop)
 #elif defined(__GNUC__)
 #define QUORBIX_PRAGMA_(text) _Pragma(#text)
-#define QUORBIX_EXPANSION_BEGIN_                                                                            \
-    QUORBIX_PRAGMA_(GCC diagnostic push)                                                                    \
-    QUORBIX_PRAGMA_(GCC diagnostic ignored "-Wredundant-decls")                                             \
+#define QUORBIX_EXPANSION_BEGIN_                                                                                       \
+    QUORBIX_PRAGMA_(GCC diagnostic push)                                                                               \
+    QUORBIX_PRAGMA_(GCC diagnostic ignored "-Wredundant-decls")                                                        \
     QUORBIX_PRAGMA_(GCC diagnostic ignored "-Wunused-function")
 #define QUORBIX_EXPANSION_END_ QUORBIX_PRAGMA_(GCC diagnostic pop)
 #else
@@ -141,28 +141,29 @@ using message_for = typename std::conditional<Shape == shape::generic, Generic, 
 // the bodies belong.
 
 // A binary operator's messages and markers, declared before its token.
-#define QUORBIX_BINARY_MESSAGES_(N)                                                                         \
-    class CQuorbixToken__op_##N;                                                                            \
-    template <class Left>                                                                                   \
-    class N##_no_declared_left_type_takes_this_left_operand {                                               \
-        constexpr N##_no_declared_left_type_takes_this_left_operand(                                        \
-            quorbix::detail::rejected<N##_no_declared_left_type_takes_this_left_operand>&&) {}              \
-        template <class U>                                                                                  \
-        friend quorbix::detail::misuse operator>(N##_no_declared_left_type_takes_this_left_operand, U&&);   \
-    };                                                                                                      \
-    template <class Left, class Right>                                                                      \
-    class N##_no_declared_pair_takes_this_right_operand {                                                   \
-        constexpr N##_no_declared_pair_takes_this_right_operand(CQuorbix_parambase&&) {}                    \
-    };                                                                                                      \
-    template <class Left>                                                                                   \
-    class N##_carrier_does_not_outlive_its_expression {                                                     \
-        constexpr N##_carrier_does_not_outlive_its_expression(CQuorbix_parambase&) {}                       \
-    };                                                                                                      \
-    template <class Left, class Right>                                                                      \
-    class N##_no__op_##N##_declared_before_the_macro_takes_these_operands {                                 \
-        constexpr N##_no__op_##N##_declared_before_the_macro_takes_these_operands(CQuorbix_parambase&&) {}  \
-    };                                                                                                      \
-    quorbix::detail::left_undeclared CQuorbixLeftKind__op_##N(...);                                         \
+#define QUORBIX_BINARY_MESSAGES_(N)                                                                                    \
+    class CQuorbixToken__op_##N;                                                                                       \
+    template <class Left>                                                                                              \
+    class N##_no_declared_left_type_takes_this_left_operand {                                                          \
+        constexpr N##_no_declared_left_type_takes_this_left_operand(                                                   \
+            quorbix::detail::rejected<N##_no_declared_left_type_takes_this_left_operand>&&)                            \
+        {}                                                                                                             \
+        template <class U>                                                                                             \
+        friend quorbix::detail::misuse operator>(N##_no_declared_left_type_takes_this_left_operand, U&&);              \
+    };                                                                                                                 \
+    template <class Left, class Right>                                                                                 \
+    class N##_no_declared_pair_takes_this_right_operand {                                                              \
+        constexpr N##_no_declared_pair_takes_this_right_operand(CQuorbix_parambase&&) {}                               \
+    };                                                                                                                 \
+    template <class Left>                                                                                              \
+    class N##_carrier_does_not_outlive_its_expression {                                                                \
+        constexpr N##_carrier_does_not_outlive_its_expression(CQuorbix_parambase&) {}                                  \
+    };                                                                                                                 \
+    template <class Left, class Right>                                                                                 \
+    class N##_no__op_##N##_declared_before_the_macro_takes_these_operands {                                            \
+        constexpr N##_no__op_##N##_declared_before_the_macro_takes_these_operands(CQuorbix_parambase&&) {}             \
+    };                                                                                                                 \
+    quorbix::detail::left_undeclared CQuorbixLeftKind__op_##N(...);                                                    \
     quorbix::detail::shape_undeclared CQuorbixShape__op_##N(...);
 
 // In the token: an undeclared left operand. The rejecting operator< takes
@@ -170,122 +171,121 @@ using message_for = typename std::conditional<Shape == shape::generic, Generic, 
 // overloads tie (`0` converts to a pointer and to a string alike); the `>`
 // that follows meets the message, naming the left type alone, since the
 // right operand is no part of the fault.
-#define QUORBIX_REJECT_LEFT_(N, Token)                                                                      \
-private:                                                                                                    \
-    template <class L>                                                                                      \
-    using left_probe_call = decltype(CQuorbixLeftProbe__op_##N(std::declval<Token&>(), std::declval<L>())); \
-                                                                                                            \
-public:                                                                                                     \
-    template <class L>                                                                                      \
-    friend typename std::enable_if<                                                                         \
-        !quorbix::detail::detected<void, left_probe_call, L>::value,                                        \
-        quorbix::detail::rejected<                                                                          \
-            N##_no_declared_left_type_takes_this_left_operand<typename std::remove_reference<L>::type>>>::type \
+#define QUORBIX_REJECT_LEFT_(N, Token)                                                                                 \
+private:                                                                                                               \
+    template <class L>                                                                                                 \
+    using left_probe_call = decltype(CQuorbixLeftProbe__op_##N(std::declval<Token&>(), std::declval<L>()));            \
+                                                                                                                       \
+public:                                                                                                                \
+    template <class L>                                                                                                 \
+    friend typename std::enable_if<!quorbix::detail::detected<void, left_probe_call, L>::value,                        \
+                                   quorbix::detail::rejected<N##_no_declared_left_type_takes_this_left_operand<        \
+                                       typename std::remove_reference<L>::type>>>::type                                \
     operator<(L&&, Token&&);
 
 // In each carrier of left type Left: an undeclared right operand, and a
 // carrier kept in a named reference, which would be read after its token
 // has freed it.
-#define QUORBIX_REJECT_RIGHT_(N, Carrier, Left)                                                             \
-private:                                                                                                    \
-    template <class U>                                                                                      \
-    using pair_probe_call = decltype(CQuorbixPairProbe__op_##N(std::declval<Carrier&>(), std::declval<U>())); \
-                                                                                                            \
-    template <class U>                                                                                      \
-    using pair_message = quorbix::detail::message_for<                                                      \
-        decltype(CQuorbixShape__op_##N(quorbix::detail::dependent_null<CQuorbixToken__op_##N, U>()))::value, \
-        N##_no_declared_pair_takes_this_right_operand<Left, typename std::remove_reference<U>::type>,       \
-        N##_no__op_##N##_declared_before_the_macro_takes_these_operands<Left,                               \
-                                                                        typename std::remove_reference<U>::type>>; \
-                                                                                                            \
-public:                                                                                                     \
-    template <class U>                                                                                      \
-    friend typename std::enable_if<!quorbix::detail::detected<void, pair_probe_call, U>::value,             \
-                                   quorbix::detail::misuse>::type                                           \
-    operator>(pair_message<U>, U&&);                                                                        \
-    template <class U>                                                                                      \
+#define QUORBIX_REJECT_RIGHT_(N, Carrier, Left)                                                                        \
+private:                                                                                                               \
+    template <class U>                                                                                                 \
+    using pair_probe_call = decltype(CQuorbixPairProbe__op_##N(std::declval<Carrier&>(), std::declval<U>()));          \
+                                                                                                                       \
+    template <class U>                                                                                                 \
+    using pair_message = quorbix::detail::message_for<                                                                 \
+        decltype(CQuorbixShape__op_##N(quorbix::detail::dependent_null<CQuorbixToken__op_##N, U>()))::value,           \
+        N##_no_declared_pair_takes_this_right_operand<Left, typename std::remove_reference<U>::type>,                  \
+        N##_no__op_##N##_declared_before_the_macro_takes_these_operands<Left,                                          \
+                                                                        typename std::remove_reference<U>::type>>;     \
+                                                                                                                       \
+public:                                                                                                                \
+    template <class U>                                                                                                 \
+    friend typename std::enable_if<!quorbix::detail::detected<void, pair_probe_call, U>::value,                        \
+                                   quorbix::detail::misuse>::type                                                      \
+    operator>(pair_message<U>, U&&);                                                                                   \
+    template <class U>                                                                                                 \
     friend quorbix::detail::misuse operator>(N##_carrier_does_not_outlive_its_expression<Left>, U&&);
 
-#define QUORBIX_POSTFIX_MESSAGES_(N)                                                                        \
-    class CQuorbixUnaryPostHelper__op_##N;                                                                  \
-    template <class Operand>                                                                                \
-    class N##_no_declared_operand_type_takes_this_operand {                                                 \
-        constexpr N##_no_declared_operand_type_takes_this_operand(CQuorbixUnaryPostHelper__op_##N&&) {}     \
-    };                                                                                                      \
-    template <class Operand>                                                                                \
-    class N##_no__op_##N##_declared_before_the_macro_takes_this_operand {                                   \
-        constexpr N##_no__op_##N##_declared_before_the_macro_takes_this_operand(                            \
-            CQuorbixUnaryPostHelper__op_##N&&) {}                                                           \
-    };                                                                                                      \
-    quorbix::detail::shape_undeclared CQuorbixShape__op_##N(...);                                           \
-    template <class ArithmeticOperand>                                                                      \
-    class N##_arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression {          \
-        constexpr N##_arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression(   \
-            CQuorbixUnaryPostHelper__op_##N&&) {}                                                           \
+#define QUORBIX_POSTFIX_MESSAGES_(N)                                                                                   \
+    class CQuorbixUnaryPostHelper__op_##N;                                                                             \
+    template <class Operand>                                                                                           \
+    class N##_no_declared_operand_type_takes_this_operand {                                                            \
+        constexpr N##_no_declared_operand_type_takes_this_operand(CQuorbixUnaryPostHelper__op_##N&&) {}                \
+    };                                                                                                                 \
+    template <class Operand>                                                                                           \
+    class N##_no__op_##N##_declared_before_the_macro_takes_this_operand {                                              \
+        constexpr N##_no__op_##N##_declared_before_the_macro_takes_this_operand(CQuorbixUnaryPostHelper__op_##N&&) {}  \
+    };                                                                                                                 \
+    quorbix::detail::shape_undeclared CQuorbixShape__op_##N(...);                                                      \
+    template <class ArithmeticOperand>                                                                                 \
+    class N##_arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression {                     \
+        constexpr N##_arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression(              \
+            CQuorbixUnaryPostHelper__op_##N&&)                                                                         \
+        {}                                                                                                             \
     };
 
 // In the operator class of a postfix operator: an undeclared operand, and an
 // arithmetic or shift operator right after the keyword, which binds to the
 // object before `<` can; its message names the arithmetic's other operand,
 // the only one there is at that point.
-#define QUORBIX_REJECT_OPERAND_(N, Object)                                                                  \
-private:                                                                                                    \
-    template <class T>                                                                                      \
-    using operand_probe_call =                                                                              \
-        decltype(CQuorbixOperandProbe__op_##N(std::declval<Object&>(), std::declval<T>()));                 \
-                                                                                                            \
-    template <class T>                                                                                      \
-    using operand_message = quorbix::detail::message_for<                                                   \
-        decltype(CQuorbixShape__op_##N(quorbix::detail::dependent_null<Object, T>()))::value,               \
-        N##_no_declared_operand_type_takes_this_operand<typename std::remove_reference<T>::type>,           \
-        N##_no__op_##N##_declared_before_the_macro_takes_this_operand<typename std::remove_reference<T>::type>>; \
-                                                                                                            \
-public:                                                                                                     \
-    template <class T>                                                                                      \
-    friend typename std::enable_if<!quorbix::detail::detected<void, operand_probe_call, T>::value,          \
-                                   quorbix::detail::misuse>::type                                           \
-    operator<(T&&, operand_message<T>);                                                                     \
-    QUORBIX_REJECT_AFTER_POSTFIX_(N, *)                                                                     \
-    QUORBIX_REJECT_AFTER_POSTFIX_(N, /)                                                                     \
-    QUORBIX_REJECT_AFTER_POSTFIX_(N, %)                                                                     \
-    QUORBIX_REJECT_AFTER_POSTFIX_(N, +)                                                                     \
-    QUORBIX_REJECT_AFTER_POSTFIX_(N, -)                                                                     \
-    QUORBIX_REJECT_AFTER_POSTFIX_(N, <<)                                                                    \
+#define QUORBIX_REJECT_OPERAND_(N, Object)                                                                             \
+private:                                                                                                               \
+    template <class T>                                                                                                 \
+    using operand_probe_call = decltype(CQuorbixOperandProbe__op_##N(std::declval<Object&>(), std::declval<T>()));     \
+                                                                                                                       \
+    template <class T>                                                                                                 \
+    using operand_message = quorbix::detail::message_for<                                                              \
+        decltype(CQuorbixShape__op_##N(quorbix::detail::dependent_null<Object, T>()))::value,                          \
+        N##_no_declared_operand_type_takes_this_operand<typename std::remove_reference<T>::type>,                      \
+        N##_no__op_##N##_declared_before_the_macro_takes_this_operand<typename std::remove_reference<T>::type>>;       \
+                                                                                                                       \
+public:                                                                                                                \
+    template <class T>                                                                                                 \
+    friend typename std::enable_if<!quorbix::detail::detected<void, operand_probe_call, T>::value,                     \
+                                   quorbix::detail::misuse>::type                                                      \
+    operator<(T&&, operand_message<T>);                                                                                \
+    QUORBIX_REJECT_AFTER_POSTFIX_(N, *)                                                                                \
+    QUORBIX_REJECT_AFTER_POSTFIX_(N, /)                                                                                \
+    QUORBIX_REJECT_AFTER_POSTFIX_(N, %)                                                                                \
+    QUORBIX_REJECT_AFTER_POSTFIX_(N, +)                                                                                \
+    QUORBIX_REJECT_AFTER_POSTFIX_(N, -)                                                                                \
+    QUORBIX_REJECT_AFTER_POSTFIX_(N, <<)                                                                               \
     QUORBIX_REJECT_AFTER_POSTFIX_(N, >>)
 
-#define QUORBIX_REJECT_AFTER_POSTFIX_(N, op)                                                                \
-    template <class U>                                                                                      \
-    friend quorbix::detail::misuse operator op(                                                             \
-        N##_arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression<             \
-            typename std::remove_reference<U>::type>,                                                       \
+#define QUORBIX_REJECT_AFTER_POSTFIX_(N, op)                                                                           \
+    template <class U>                                                                                                 \
+    friend quorbix::detail::misuse operator op(                                                                        \
+        N##_arithmetic_right_after_the_keyword_needs_parentheses_around_the_postfix_expression<                        \
+            typename std::remove_reference<U>::type>,                                                                  \
         U&&);
 
 // A pair macro stops at its own line when its left type was not declared
 // before it, or was declared the other way; the message names first the
 // macro that fits the declaration as it stands.
-#define QUORBIX_REQUIRE_LEFT_(N, L, other_kind, KIND, OTHER)                                                \
-    static_assert(QUORBIX_LEFT_KIND_(N, L) != quorbix::detail::left_kind::other_kind, #N ": " #L " is declared with QUORBIX_LEFT_BY_" #OTHER \
-                  ", so its pairs take QUORBIX_PAIR_BY_" #OTHER "; or declare it with QUORBIX_LEFT_BY_" #KIND \
-                  " instead");                                                                              \
-    static_assert(QUORBIX_LEFT_KIND_(N, L) != quorbix::detail::left_kind::undeclared,                       \
+#define QUORBIX_REQUIRE_LEFT_(N, L, other_kind, KIND, OTHER)                                                           \
+    static_assert(QUORBIX_LEFT_KIND_(N, L) != quorbix::detail::left_kind::other_kind,                                  \
+                  #N ": " #L " is declared with QUORBIX_LEFT_BY_" #OTHER ", so its pairs take QUORBIX_PAIR_BY_" #OTHER \
+                     "; or declare it with QUORBIX_LEFT_BY_" #KIND " instead");                                        \
+    static_assert(QUORBIX_LEFT_KIND_(N, L) != quorbix::detail::left_kind::undeclared,                                  \
                   #N ": declare the left type first, with QUORBIX_LEFT_BY_" #KIND "(" #N ", " #L ")");
 
-#define QUORBIX_LEFT_KIND_(N, L)                                                                            \
-    decltype(CQuorbixLeftKind__op_##N(quorbix::detail::null<CQuorbixToken__op_##N>(), quorbix::detail::null<L>()))::value
+#define QUORBIX_LEFT_KIND_(N, L)                                                                                       \
+    decltype(CQuorbixLeftKind__op_##N(quorbix::detail::null<CQuorbixToken__op_##N>(),                                  \
+                                      quorbix::detail::null<L>()))::value
 
 // An operator is declared either per type or generically: each way's macros
 // stop at their own line when the other way was taken before them, as the
 // shape marker says.
-#define QUORBIX_REQUIRE_PER_TYPE_(N, Class)                                                                 \
-    static_assert(QUORBIX_SHAPE_(N, Class) != quorbix::detail::shape::generic,                              \
-                  #N ": declared generic already; a generic operator takes no per-type declarations");      \
+#define QUORBIX_REQUIRE_PER_TYPE_(N, Class)                                                                            \
+    static_assert(QUORBIX_SHAPE_(N, Class) != quorbix::detail::shape::generic,                                         \
+                  #N ": declared generic already; a generic operator takes no per-type declarations");                 \
     quorbix::detail::shape_per_type CQuorbixShape__op_##N(Class*);
 
-#define QUORBIX_REQUIRE_GENERIC_(N, Class)                                                                  \
-    static_assert(QUORBIX_SHAPE_(N, Class) != quorbix::detail::shape::per_type,                             \
-                  #N ": declared per type already; an operator is declared either per type or generically"); \
-    static_assert(QUORBIX_SHAPE_(N, Class) != quorbix::detail::shape::generic,                              \
-                  #N ": declared generic already; one generic macro declares it");                          \
+#define QUORBIX_REQUIRE_GENERIC_(N, Class)                                                                             \
+    static_assert(QUORBIX_SHAPE_(N, Class) != quorbix::detail::shape::per_type,                                        \
+                  #N ": declared per type already; an operator is declared either per type or generically");           \
+    static_assert(QUORBIX_SHAPE_(N, Class) != quorbix::detail::shape::generic,                                         \
+                  #N ": declared generic already; one generic macro declares it");                                     \
     quorbix::detail::shape_generic CQuorbixShape__op_##N(Class*);
 
 #define QUORBIX_SHAPE_(N, Class) decltype(CQuorbixShape__op_##N(quorbix::detail::null<Class>()))::value

@@ -42,4 +42,7 @@ QUORBIX_GENERIC_BY_REFERENCE(contains)
 #endif
 
 bool f(const std::vector<int>& v, int x);
-bool f(const std::vector<int>& v, int x) { return v CONTAINS x; }
+bool f(const std::vector<int>& v, int x)
+{
+    return v CONTAINS x;
+}
