@@ -6,6 +6,7 @@
 #include "platform/String.h"
 
 #include "tests/support/CommaLocale.h"
+#include "tests/support/FailEachAllocation.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,10 @@ bool FailsNow()
     return false;
 }
 
-TEST(FormatWhileMallocFails, NeverWritesACommaAndChangesNothingWhenItThrows)
+TEST_F(UnderACommaLocale, FormatWhileMallocFailsNeverWritesACommaAndChangesNothingWhenItThrows)
 {
     InstallMemoryExceptionHandler();
-    const CommaLocale locale;
-    if (locale.Name() == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
-    for (long failing = 1;; ++failing) {
+    const long calls = FailEachAllocationInTurn([](long failing) {
         CString s(L"kept");
         callsMade = 0;
         callsBeforeFailure = failing;
@@ -60,12 +57,11 @@ TEST(FormatWhileMallocFails, NeverWritesACommaAndChangesNothingWhenItThrows)
         }
         const bool failed = callsBeforeFailure == 0;
         callsBeforeFailure = 0;
+        EXPECT_EQ(thrown, failed) << "malloc call " << failing;
         EXPECT_EQ(s.View(), std::wstring_view(thrown ? L"kept" : L"1.500000")) << "malloc call " << failing;
-        if (!failed) {
-            EXPECT_GT(failing, 1) << "Format allocates its buffer through malloc";
-            break; // Format made fewer calls than that
-        }
-    }
+        return failed;
+    });
+    EXPECT_GT(calls, 0) << "Format allocates its buffer through malloc";
 }
 
 } // namespace

@@ -273,23 +273,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, StringFormatRefused,
                          testing::Values(nullptr, L"", L"%", L"f", L"%F", L"%lf", L"%Lf", L"%.6f", L"%6f", L"%d",
                                          L"%f%f", L" %f", L"%f ", L"%%f", L"%f\r\n"));
 
-TEST(String, FormatUsesAFullStopWhateverTheLocale)
+TEST_F(UnderACommaLocale, FormatUsesAFullStop)
 {
-    const CommaLocale locale;
-    if (locale.Name() == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
     CString s;
     s.Format(L"%f", 2.5);
-    EXPECT_EQ(s.View(), std::wstring_view(L"2.500000")) << "under " << locale.Name();
+    EXPECT_EQ(s.View(), std::wstring_view(L"2.500000")) << "under " << m_locale.Name();
 }
 
-TEST(String, FormatUnderACommaLocaleFailsCleanlyAtEveryAllocation)
+TEST_F(UnderACommaLocale, FormatFailsCleanlyAtEveryAllocation)
 {
-    const CommaLocale locale;
-    if (locale.Name() == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
     const long allocations = FailEachAllocation([](long failing) {
         CString s(L"kept");
         try {
@@ -304,14 +296,10 @@ TEST(String, FormatUnderACommaLocaleFailsCleanlyAtEveryAllocation)
 }
 
 #ifndef _WIN32
-// The C library's own heap, which a locale made per call would grow (with
-// LOCPATH set, as for these tests).
-TEST(String, FormatUnderACommaLocaleKeepsNoGarbage)
+// Nothing of a call stays on the heap, the C library's included (a locale
+// made per call would grow it, with LOCPATH set as for these tests).
+TEST_F(UnderACommaLocale, FormatKeepsNoGarbage)
 {
-    const CommaLocale locale;
-    if (locale.Name() == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
     CString s;
     s.Format(L"%f", 1.5);
     const std::size_t before = mallinfo2().uordblks;

@@ -3,6 +3,8 @@
 // tests where it can; Windows knows its own names.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <clocale>
 
 // Sets LC_NUMERIC to a locale with a decimal comma while it lives; Name() is
@@ -27,4 +29,18 @@ public:
 
 private:
     const char* m_name = nullptr;
+};
+
+// A test that runs under a locale with a decimal comma, skipped where none is
+// installed.
+class UnderACommaLocale : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (m_locale.Name() == nullptr) {
+            GTEST_SKIP() << "no locale with a decimal comma is installed";
+        }
+    }
+
+    const CommaLocale m_locale;
 };
