@@ -278,6 +278,9 @@ void CString::Format(const wchar_t* format, ...)
     }
     std::va_list arguments;
     va_start(arguments, format);
+    // clang-tidy 14's analyser, run on the builds' compile commands, misses the
+    // va_start above.
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
     const double value = va_arg(arguments, double);
     va_end(arguments);
     wchar_t text[kLongestFixedText];

@@ -38,7 +38,7 @@ database_files() {
 run_clang_tidy() {
   local label=$1 database=$2 filter=$3
   shift 3
-  echo "$label: $(database_files "$database" | grep -cP "$filter") files"
+  echo "$label: $(database_files "$database" | sed "s|^|$root/|" | grep -cP "$filter") files"
   run-clang-tidy -p "$database" -quiet -j "$jobs" "$@" "$filter" 2>&1 |
     sed -e 's/\x1b\[[0-9;]*m//g' -e "s|$root/||g" |
     grep -v -e 'warnings\? generated\.$' -e '^clang-tidy' -e '^Running clang-tidy' -e '^Applying fixes' -e '^$'
@@ -58,7 +58,7 @@ run_clang_tidy "clang-tidy (fuzz)" build/fuzz "$fuzz_files"
 run_cppcheck() {
   local label=$1
   shift
-  if ! cppcheck --quiet -j "$jobs" --library=googletest --suppressions-list=cppcheck-suppressions.txt \
+  if ! cppcheck --quiet -j "$jobs" --library=googletest --library=cppcheck-googletest-typed.cfg --suppressions-list=cppcheck-suppressions.txt \
     --inline-suppr --error-exitcode=1 --template='{file}:{line}: {severity}: {message} [{id}]' "$@"; then
     echo "$label: findings"
     failed=1

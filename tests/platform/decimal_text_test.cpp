@@ -22,7 +22,7 @@ const int kDecimalTextValues[] = {0, 1, 2, 9, 10, 21, -1, -5, 1234567890, INT_MA
 
 INSTANTIATE_TEST_SUITE_P(Values, DecimalText, testing::ValuesIn(kDecimalTextValues));
 
-struct BufferCase {
+struct BufferCase { // NOLINT(clang-analyzer-optin.performance.Padding): fields in the order of the columns below
     int value;
     std::size_t size;
     bool fits;
