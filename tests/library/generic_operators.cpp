@@ -143,6 +143,7 @@ static void CheckReferenceResult()
     const std::string& named = name OR_DEFAULT fallback;
     const std::string& defaulted = std::string() OR_DEFAULT fallback;
     QUORBIX_TEST_CHECK(named == "bob")
+    QUORBIX_TEST_CHECK(name == "bob") // an lvalue left operand is copied, never moved from
     QUORBIX_TEST_CHECK(defaulted == "anyone")
 }
 

@@ -149,6 +149,16 @@ TEST_P(StringFailedAllocation, LeavesTheStringAsItWas)
     }
     EXPECT_EQ(s, L"kept");
     EXPECT_EQ(window.Live(), 0);
+
+    // What the failure left is a string like any other: the same change,
+    // now allowed, allocates as it would have (no capacity of the failed
+    // buffer kept) and gives the same text.
+    CString untouched(L"kept");
+    GetParam().change(untouched);
+    const AllocationWindow retry;
+    GetParam().change(s);
+    EXPECT_EQ(s, untouched);
+    EXPECT_GT(retry.Allocations(), 0) << "a capacity was kept without its buffer";
 }
 
 // name, a change that must allocate
