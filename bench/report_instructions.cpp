@@ -141,6 +141,26 @@ auto Evaluated(const Line& line, bool floor, Body body)
     return result;
 }
 
+// A line whose result is already at hand: the label, the result as a word,
+// the line end.
+void AppendResultLine(CString& report, const wchar_t* label, bool result)
+{
+    report += label;
+    report += ResultWord(result);
+    report += kLineEnd;
+}
+
+// The same for a number, as Format("%f") writes it (into scratch, which
+// keeps it), then lineEnd: the report's last line has none.
+void AppendNumberLine(CString& report, CString& scratch, const wchar_t* label, double number,
+                      const wchar_t* lineEnd = kLineEnd)
+{
+    report += label;
+    scratch.Format(L"%f", number);
+    report += scratch;
+    report += lineEnd;
+}
+
 // The report of AppendDemonstrationReport, line for line, from kReport;
 // floor adds each carrier's allocation and release.
 void AppendDirectReport(CString& report, bool floor)

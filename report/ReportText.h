@@ -26,23 +26,3 @@ inline const wchar_t* ResultWord(bool result)
 {
     return result ? L"true" : L"false";
 }
-
-// A line whose result is already at hand (the benchmark's report of direct
-// calls): the label, the result as a word, the line end.
-inline void AppendResultLine(CString& report, const wchar_t* label, bool result)
-{
-    report += label;
-    report += ResultWord(result);
-    report += kLineEnd;
-}
-
-// The same for a number, as Format("%f") writes it (into scratch, which
-// keeps it), then lineEnd: the report's last line has none.
-inline void AppendNumberLine(CString& report, CString& scratch, const wchar_t* label, double number,
-                             const wchar_t* lineEnd = kLineEnd)
-{
-    report += label;
-    scratch.Format(L"%f", number);
-    report += scratch;
-    report += lineEnd;
-}
