@@ -136,21 +136,16 @@ await() {
 }
 
 preset_step() {
-  local preset=$1 test_jobs=$native_test_jobs
+  local preset=$1
   phase "$preset" configure cmake --preset "$preset" || return
   touch "$logs/$preset.configured"
   phase "$preset" build build cmake --build --preset "$preset" || return
+  if [ "$preset" = windows-clang ]; then
+    phase "$preset" "wait for windows" await windows "done" || return
+  fi
   case $preset in
-    windows)
-      phase "$preset" test in_xvfb ctest --preset "$preset" -j "$windows_test_jobs"
-      ;;
-    windows-clang)
-      phase "$preset" "wait for windows" await windows "done" || return
-      phase "$preset" test in_xvfb ctest --preset "$preset" -j "$windows_test_jobs"
-      ;;
-    *)
-      phase "$preset" test ctest --preset "$preset" -j "$test_jobs"
-      ;;
+    windows*) phase "$preset" test in_xvfb ctest --preset "$preset" -j "$windows_test_jobs" ;;
+    *) phase "$preset" test ctest --preset "$preset" -j "$native_test_jobs" ;;
   esac
 }
 
