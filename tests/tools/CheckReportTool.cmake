@@ -1,12 +1,14 @@
 # Runs quorbix-report (under its emulator, if any): without arguments it must
 # print exactly the expected bytes; with one it must refuse with usage and 2.
-execute_process(COMMAND ${TOOL} RESULT_VARIABLE status OUTPUT_FILE report.out ERROR_VARIABLE errors)
+# OUTPUT names the file the bytes go to: each test that runs this script needs
+# its own, since the tests run side by side in one directory.
+execute_process(COMMAND ${TOOL} RESULT_VARIABLE status OUTPUT_FILE ${OUTPUT} ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "quorbix-report exited with ${status}: ${errors}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files report.out ${EXPECTED} RESULT_VARIABLE different)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED} RESULT_VARIABLE different)
 if(different)
-    file(READ report.out text)
+    file(READ ${OUTPUT} text)
     message(FATAL_ERROR "quorbix-report printed other bytes than ${EXPECTED}:\n${text}")
 endif()
 
