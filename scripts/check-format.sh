@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when clang-format would change a C++ source of the tree (.clang-format
-# holds the layout): names each such file with the number of its lines that
-# would change. With --fix it formats them in place instead. The layout is
+# holds the layout): names each such file with the number of lines that
+# differ. With --fix it formats them in place instead. The layout is
 # clang-format 14's; another version may lay the same options out otherwise,
 # so it takes clang-format-14 or a clang-format that is 14
 # (QUORBIX_CLANG_FORMAT names another).
@@ -56,10 +56,11 @@ for file in "${files[@]}"; do
     echo "check-format: $formatter failed on $file" >&2
     exit 1
   fi
-  # diff's "<" lines are the file's own lines that the formatter would change.
-  lines=$(diff "$file" "$formatted" | grep -c '^<')
-  if [ "$lines" -gt 0 ]; then
-    echo "$file: $lines line$([ "$lines" -eq 1 ] || echo s)"
+  # Any difference fails, lines only added too; the count is of diff's lines
+  # on either side.
+  if ! cmp -s "$file" "$formatted"; then
+    lines=$(diff "$file" "$formatted" | grep -c '^[<>]')
+    echo "$file: $lines line$([ "$lines" -eq 1 ] || echo s) differ$([ "$lines" -eq 1 ] && echo s)"
     unformatted=$((unformatted + 1))
     changed_lines=$((changed_lines + lines))
   fi
