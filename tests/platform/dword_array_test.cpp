@@ -38,19 +38,16 @@ class DWordArrayOutside : public testing::TestWithParam<OutsideCase> {};
 TEST_P(DWordArrayOutside, ThrowsSayingWhichIndexAndTheRange)
 {
     CDWordArray array = ArrayOf(GetParam().elements);
-    const CDWordArray& view = array;
-    try {
-        static_cast<void>(array[GetParam().index]);
-        ADD_FAILURE() << "no exception";
-    } catch (const CInvalidArgException& failure) {
-        EXPECT_STREQ(failure.what(), GetParam().message);
-    }
-    try {
-        static_cast<void>(view[GetParam().index]);
-        ADD_FAILURE() << "no exception from the const view";
-    } catch (const CInvalidArgException& failure) {
-        EXPECT_STREQ(failure.what(), GetParam().message);
-    }
+    const auto expectRefused = [](auto& indexed, const char* through) {
+        try {
+            static_cast<void>(indexed[GetParam().index]);
+            ADD_FAILURE() << "no exception through " << through;
+        } catch (const CInvalidArgException& failure) {
+            EXPECT_STREQ(failure.what(), GetParam().message) << "through " << through;
+        }
+    };
+    expectRefused(array, "the array");
+    expectRefused(std::as_const(array), "a const view");
 }
 
 // elements, index, message
