@@ -13,8 +13,9 @@
 
 #define CONTAINS_HARDWAY < CQuorbixToken_containshardway() >
 
-// QUORBIX_INLINE_ marks what the generated operators inline always under g++:
-// the token's and carriers' destructors and operator<.
+// The destructors and operator<s are marked QUORBIX_INLINE_ as the generated
+// operators' are, so that g++ removes this operator's carriers as it removes
+// theirs, and the two families compare as equals.
 
 class CQuorbixToken_containshardway {
 public:
