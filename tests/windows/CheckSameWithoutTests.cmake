@@ -2,7 +2,9 @@
 # sources built once more without tests, in a build folder of its own (kept,
 # so that a later run rebuilds only what changed), must give the same bytes,
 # stripped as the program ships (the debugging information names the build
-# folder). -DSOURCE=project -DBUILD=folder -DPROGRAM=QuorbixTest.exe
+# folder). strip writes the time it runs into the program's header unless
+# SOURCE_DATE_EPOCH names one: 0, as the link leaves it, or two strips a second
+# apart would differ. -DSOURCE=project -DBUILD=folder -DPROGRAM=QuorbixTest.exe
 # -DSTRIP=strip -DGENERATOR=name
 # "-DSETTINGS=NAME=value|..." (the cache settings that make the build)
 string(REPLACE "|" ";" settings "${SETTINGS}")
@@ -17,6 +19,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target QuorbixTest -
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the build without tests did not build:\n${output}")
 endif()
+set(ENV{SOURCE_DATE_EPOCH} 0)
 get_filename_component(name ${PROGRAM} NAME)
 set(tested ${BUILD}/stripped-tested-${name})
 set(untested ${BUILD}/stripped-${name})
@@ -31,6 +34,7 @@ foreach(pair "${PROGRAM}>${tested}" "${BUILD}/app/${name}>${untested}")
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${tested} ${untested} RESULT_VARIABLE different)
 if(different)
-    message(FATAL_ERROR "${PROGRAM} differs from ${BUILD}/app/${name}, built without tests")
+    execute_process(COMMAND cmp ${tested} ${untested} OUTPUT_VARIABLE where ERROR_VARIABLE where)
+    message(FATAL_ERROR "${PROGRAM} differs from ${BUILD}/app/${name}, built without tests: ${where}")
 endif()
 message(STATUS "${name}: the same bytes as built without tests")
