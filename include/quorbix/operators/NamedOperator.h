@@ -42,11 +42,12 @@ QUORBIX_CONSTEXPR inline void constant_only_where_required()
 } // namespace detail
 } // namespace quorbix
 
-// The token's functions and the carriers' destructors are inlined always in
-// g++'s optimised builds: g++ 12 removes a carrier's new/delete pair only
-// when all of them are inlined into the evaluation, and its own budget
-// inlines too few of them (clang removes the pair without help). Unoptimised
-// builds keep them calls, for the debugger.
+// The token's destructor and MakeCarrier, the operator<s that call it and
+// the carriers' destructors are inlined always in g++'s optimised builds:
+// g++ 12 removes a carrier's new/delete pair only when all of them are
+// inlined into the evaluation, and its own budget inlines too few of them
+// (clang removes the pair without help). Unoptimised builds keep them calls,
+// for the debugger.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__OPTIMIZE__)
 #define QUORBIX_INLINE_ [[gnu::always_inline]] inline
 #else
